@@ -7,7 +7,10 @@ file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets ${SPELLBOUGH_SHARE_DIR}/assets SYM
 # Each generator under tools/ hangs its output on this target.
 add_custom_target(generated_assets ALL)
 
-# One precompiled header of library includes, shared by every target.
+# One precompiled header of library includes, shared by every target. The compiler only accepts it where the same
+# library macros are defined, so every target gets those of SDL and fmt.
+add_compile_options(${SDL_CFLAGS_OTHER})
+add_compile_definitions($<TARGET_PROPERTY:fmt::fmt,INTERFACE_COMPILE_DEFINITIONS>)
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/precompiled.cpp CONTENT "")
 add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
 target_precompile_headers(precompiled PRIVATE
