@@ -1,0 +1,227 @@
+#include "engine/platform/Store.h"
+
+#include "engine/platform/Log.h"
+
+#include <cerrno>
+#include <exception>
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <stdexcept>
+#include <sys/file.h>
+#include <unistd.h>
+#include <unordered_map>
+
+namespace spellbough {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* createTable = "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value NOT NULL)";
+constexpr const char* selectValue = "SELECT value FROM settings WHERE key = ?1";
+constexpr const char* upsertValue = "INSERT INTO settings VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = ?2";
+constexpr const char* deleteValue = "DELETE FROM settings WHERE key = ?1";
+
+/// Rewinds a statement when its result has been read, which ends its hold on the database.
+struct Rewind {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_reset(statement); }
+};
+using Query = std::unique_ptr<sqlite3_stmt, Rewind>;
+
+void bindValue(sqlite3_stmt* statement, int index, int value) {
+    sqlite3_bind_int(statement, index, value);
+}
+
+void bindValue(sqlite3_stmt* statement, int index, std::string_view text) {
+    sqlite3_bind_text64(statement, index, text.empty() ? "" : text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+std::string textOf(const Query& row) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row.get(), 0));
+    return {text ? text : "", static_cast<size_t>(sqlite3_column_bytes(row.get(), 0))};
+}
+
+bool holds(const Query& row, int type) {
+    return row && sqlite3_column_type(row.get(), 0) == type;
+}
+
+std::string uriOf(const fs::path& file, std::string_view options) {
+    std::string uri = "file://";
+    for (const char c : fs::absolute(file).string())
+        uri += c == '%' || c == '?' || c == '#' ? fmt::format("%{:02X}", static_cast<int>(c)) : std::string(1, c);
+    return uri += options;
+}
+
+void moveAside(const fs::path& file) {
+    fs::path aside;
+    for (int n = 1; aside.empty() || fs::exists(aside); ++n) aside = fmt::format("{}.damaged-{}", file.string(), n);
+    std::error_code error;
+    for (const char* companion : {"-wal", "-shm"})
+        fs::rename(file.string() + companion, aside.string() + companion, error);
+    fs::rename(file, aside, error);
+    log::error("{} is damaged and {} moved to {}", file.string(), error ? "could not be" : "was", aside.string());
+}
+
+} // namespace
+
+/// Keeps other copies of the game out. The folder itself is locked, so this works on a read-only disk too, and the
+/// system lets go of it however the process ends.
+class Store::FolderLock {
+public:
+    explicit FolderLock(const fs::path& folder) : descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (descriptor < 0) throw std::runtime_error(fmt::format("cannot use {} as the data folder", folder.string()));
+        if (flock(descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
+        close(descriptor);
+        throw std::runtime_error(fmt::format("another copy of the game is already using {}", folder.string()));
+    }
+    FolderLock(const FolderLock&) = delete;
+    ~FolderLock() { close(descriptor); }
+
+private:
+    int descriptor;
+};
+
+/// One connection with its prepared statements.
+class Store::Database {
+public:
+    /// The best connection to be had: writable, then read-only, then one that forgets.
+    static std::unique_ptr<Database> open(const fs::path& file) {
+        constexpr const char* durable = "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL";
+        auto database = std::make_unique<Database>(uriOf(file, ""), durable);
+        if (database->status == SQLITE_NOTADB || database->status == SQLITE_CORRUPT) {
+            sqlite3_db_config(database->connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            database.reset();
+            moveAside(file);
+            database = std::make_unique<Database>(uriOf(file, ""), durable);
+        }
+        if (database->status == SQLITE_OK) return database;
+        log::error("Cannot open {} for saving: {}", file.string(), sqlite3_errstr(database->status));
+        database.reset();
+
+        // Exclusive mode needs no shared-memory file, and an immutable file needs no write-ahead log either.
+        for (const char* options : {"?mode=rw", "?immutable=1&mode=ro"}) {
+            auto fallback = std::make_unique<Database>(uriOf(file, options), "PRAGMA locking_mode = EXCLUSIVE");
+            if (fallback->status == SQLITE_OK) return fallback;
+        }
+        log::error("Progress will not be kept");
+        return inMemory();
+    }
+
+    static std::unique_ptr<Database> inMemory() { return std::make_unique<Database>(":memory:", ""); }
+
+    Database(const std::string& uri, const char* pragmas) {
+        constexpr int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI;
+        constexpr int patienceMs = 250;
+        status = sqlite3_open_v2(uri.c_str(), &connection, flags, nullptr);
+        if (status == SQLITE_OK) sqlite3_busy_timeout(connection, patienceMs);
+        for (const char* sql : {pragmas, createTable})
+            if (status == SQLITE_OK) status = sqlite3_exec(connection, sql, nullptr, nullptr, nullptr);
+        if (status != SQLITE_OK) return;
+        if (const Query check = select("PRAGMA quick_check(1)"); !check)
+            status = sqlite3_errcode(connection);
+        else if (textOf(check) != "ok")
+            status = SQLITE_CORRUPT;
+    }
+    Database(const Database&) = delete;
+    ~Database() {
+        for (const auto& [sql, statement] : statements) sqlite3_finalize(statement);
+        sqlite3_close(connection);
+    }
+
+    /// The first row, or nothing.
+    template <class... Values>
+    Query select(const char* sql, Values... values) {
+        Query query = prepare(sql, values...);
+        if (sqlite3_step(query.get()) != SQLITE_ROW) query.reset();
+        return query;
+    }
+
+    template <class... Values>
+    bool execute(const char* sql, Values... values) {
+        return sqlite3_step(prepare(sql, values...).get()) == SQLITE_DONE;
+    }
+
+    const char* lastError() const { return sqlite3_errmsg(connection); }
+
+private:
+    template <class... Values>
+    Query prepare(const char* sql, Values... values) {
+        sqlite3_stmt*& statement = statements[sql];
+        if (!statement) sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr);
+        [[maybe_unused]] int index = 0;
+        (bindValue(statement, ++index, values), ...);
+        return Query(statement);
+    }
+
+    sqlite3* connection = nullptr;
+    int status = SQLITE_OK;
+    std::unordered_map<const char*, sqlite3_stmt*> statements;
+};
+
+Store::Store() : database(Database::inMemory()) {}
+
+Store::Store(const fs::path& folder) {
+    std::error_code reportedByTheLock;
+    fs::create_directories(folder, reportedByTheLock);
+    lock = std::make_unique<FolderLock>(folder);
+    database = Database::open(folder / "save.db");
+}
+
+Store::~Store() = default;
+
+bool Store::has(std::string_view key) const {
+    return database->select(selectValue, key) != nullptr;
+}
+
+bool Store::holdsInt(std::string_view key) const {
+    return holds(database->select(selectValue, key), SQLITE_INTEGER);
+}
+
+std::string Store::getString(std::string_view key, std::string_view fallback) const {
+    const Query row = database->select(selectValue, key);
+    return holds(row, SQLITE_TEXT) ? textOf(row) : std::string(fallback);
+}
+
+int Store::getInt(std::string_view key, int fallback) const {
+    const Query row = database->select(selectValue, key);
+    return holds(row, SQLITE_INTEGER) ? sqlite3_column_int(row.get(), 0) : fallback;
+}
+
+template <class... Value>
+bool Store::write(const char* sql, std::string_view key, Value... value) {
+    // SQLite may already have rolled back, and a later write would then be committed on its own.
+    if (transactionFailed) return false;
+    if (database->execute(sql, key, value...)) return true;
+    log::error("Could not save {}: {}", key, database->lastError());
+    transactionFailed = transactionDepth > 0;
+    return false;
+}
+
+bool Store::setString(std::string_view key, std::string_view value) {
+    return write(upsertValue, key, value);
+}
+
+bool Store::setInt(std::string_view key, int value) {
+    return write(upsertValue, key, value);
+}
+
+bool Store::remove(std::string_view key) {
+    return write(deleteValue, key);
+}
+
+Store::Transaction::Transaction(Store& store) : store(store), exceptionsAtStart(std::uncaught_exceptions()) {
+    if (store.transactionDepth++ > 0 || store.database->execute("BEGIN")) return;
+    log::error("Could not save: {}", store.database->lastError());
+    store.transactionFailed = true;
+}
+
+Store::Transaction::~Transaction() {
+    if (std::uncaught_exceptions() > exceptionsAtStart) store.transactionFailed = true;
+    if (--store.transactionDepth > 0) return;
+    if (!std::exchange(store.transactionFailed, false)) {
+        if (store.database->execute("COMMIT")) return;
+        log::error("Could not save: {}", store.database->lastError());
+    }
+    store.database->execute("ROLLBACK");
+}
+
+} // namespace spellbough
