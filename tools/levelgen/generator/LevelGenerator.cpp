@@ -1,0 +1,124 @@
+#include "levelgen/generator/LevelGenerator.h"
+
+#include "levelgen/generator/Crossword.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace levelgen {
+namespace {
+
+constexpr std::size_t wheelsPerLevel = 24;
+constexpr int draftsPerLevel = 720;
+
+// Costs, on the scale of Crossword::sprawl.
+constexpr int costOfRepeat = 400; ///< Divided by the number of levels since the word was last an answer.
+constexpr int costPerEarlierUse = 2;
+constexpr int costOfShortestWord = 8;
+constexpr int costPerWordLeftOut = 2;
+constexpr int wordJitter = 16;
+
+/// No crossing gives a letter of the lone word away, so it is kept short.
+constexpr std::size_t longestLoneWord = 5;
+
+bool differByAnS(const std::string& one, const std::string& other) {
+    return one == other + 'S' || other == one + 'S';
+}
+
+/// Moves to `answers` the first of `waiting` that `place` finds room for.
+bool placeOne(Words& waiting, Words& answers, auto place) {
+    const auto placed = std::ranges::find_if(waiting, [&](const std::string& word) {
+        return std::ranges::none_of(answers, [&](const auto& answer) { return differByAnS(word, answer); }) &&
+               place(word);
+    });
+    if (placed == waiting.end()) return false;
+    answers.push_back(*placed);
+    waiting.erase(placed);
+    return true;
+}
+
+} // namespace
+
+LevelGenerator::LevelGenerator(const Lexicon& lexicon, std::uint32_t seed) : lexicon(lexicon), dice(seed) {}
+
+Level LevelGenerator::make(const LevelPlan& plan) {
+    // The tutorial marks cells of the first level by their position.
+    const Draft chosen = plan.id == 1 ? Draft{{"ACT", "-A-", "-T-"}, {"CAT", "ACT"}} : bestDraft(plan);
+    for (const auto& answer : chosen.answers) {
+        Use& use = uses[answer];
+        use.lastLevel = plan.id;
+        ++use.times;
+    }
+    const std::string& wheel = chosen.answers.front();
+    usedWheels.insert(sortedLetters(wheel));
+    return {wheel, chosen.rows, lexicon.acceptedFrom(wheel)};
+}
+
+LevelGenerator::Draft LevelGenerator::bestDraft(const LevelPlan& plan) {
+    const std::vector<Wheel> wheels = shortlist(plan);
+    std::optional<Draft> best;
+    for (int attempt = 0; attempt < draftsPerLevel && !wheels.empty(); ++attempt) {
+        std::optional<Draft> next = draft(wheels[attempt % wheels.size()], plan);
+        if (next && (!best || next->cost < best->cost)) best = std::move(next);
+    }
+    if (!best)
+        throw std::runtime_error(fmt::format("level {}: found no wheel of {} letters that makes a grid of {} answers",
+                                             plan.id, plan.wheelSize, plan.answers));
+    return *best;
+}
+
+std::vector<LevelGenerator::Wheel> LevelGenerator::shortlist(const LevelPlan& plan) {
+    if (!plan.wheel.empty()) return {wheelOf(std::string(plan.wheel))};
+    Words words = lexicon.wheelWords(plan.wheelSize);
+    dice.shuffle(words);
+    std::vector<Wheel> wheels;
+    for (const auto& word : words) {
+        if (usedWheels.contains(sortedLetters(word))) continue;
+        Wheel wheel = wheelOf(word);
+        if (std::ssize(wheel.others) + 1 >= plan.answers) wheels.push_back(std::move(wheel));
+        if (wheels.size() == wheelsPerLevel) break;
+    }
+    return wheels;
+}
+
+LevelGenerator::Wheel LevelGenerator::wheelOf(const std::string& word) const {
+    Wheel wheel{word, lexicon.familiarFrom(word)};
+    std::erase(wheel.others, word);
+    return wheel;
+}
+
+std::optional<LevelGenerator::Draft> LevelGenerator::draft(const Wheel& wheel, const LevelPlan& plan) {
+    Crossword grid(wheel.word, dice.below(2) == 0);
+    Words answers{wheel.word};
+    Words waiting = inOrderOfPreference(wheel.others, plan);
+    auto crossing = [&](const std::string& word) { return grid.addCrossing(word, dice); };
+    auto alone = [&](const std::string& word) { return word.size() <= longestLoneWord && grid.addAlone(word, dice); };
+
+    while (std::ssize(answers) < plan.answers - (plan.hasLoneWord ? 1 : 0))
+        if (!placeOne(waiting, answers, crossing)) return std::nullopt;
+    if (plan.hasLoneWord && !placeOne(waiting, answers, alone)) return std::nullopt;
+
+    int cost = grid.sprawl() + static_cast<int>(waiting.size()) * costPerWordLeftOut;
+    for (const auto& answer : answers) cost += wordCost(answer, plan);
+    return Draft{grid.rows(), std::move(answers), cost};
+}
+
+Words LevelGenerator::inOrderOfPreference(const Words& words, const LevelPlan& plan) {
+    std::vector<std::pair<int, std::string>> ranked;
+    for (const auto& word : words) ranked.emplace_back(wordCost(word, plan) + dice.below(wordJitter), word);
+    std::ranges::sort(ranked);
+    Words ordered;
+    for (auto& [cost, word] : ranked) ordered.push_back(std::move(word));
+    return ordered;
+}
+
+int LevelGenerator::wordCost(const std::string& word, const LevelPlan& plan) const {
+    int cost = word.size() == Lexicon::shortestWord ? costOfShortestWord : 0;
+    if (const auto use = uses.find(word); use != uses.end())
+        cost += costOfRepeat / (plan.id - use->second.lastLevel) + use->second.times * costPerEarlierUse;
+    return cost;
+}
+
+} // namespace levelgen

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "levelgen/generator/LevelPlan.h"
+#include "levelgen/generator/Lexicon.h"
+
+namespace levelgen {
+
+/// Every run of two or more cells in rows of equal length, in no particular order.
+Words answersOf(const std::vector<std::string>& rows);
+
+/// What is wrong with a level, a sentence for each fault. It is judged from its texts alone, as the game will read
+/// them, so nothing here trusts the way it was made.
+std::vector<std::string> faultsOf(const Level& level, const LevelPlan& plan, const Lexicon& lexicon);
+
+/// The same for a whole game with a plan for each level, which also must not use a set of letters twice.
+std::vector<std::string> faultsOf(const std::vector<Level>& levels, const std::vector<LevelPlan>& plans,
+                                  const Lexicon& lexicon);
+
+} // namespace levelgen
