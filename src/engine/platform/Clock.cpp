@@ -2,7 +2,7 @@
 
 #include <cstdio>
 #include <ctime>
-#include <string>
+#include <fmt/core.h>
 
 namespace spellbough {
 
@@ -26,6 +26,14 @@ std::optional<LocalTime> parseLocalTime(std::string_view text) {
     const year_month_day date{year{static_cast<int>(y)}, month{mo}, day{d}};
     if (y > 9999 || !date.ok() || h > 23 || mi > 59 || s > 59) return std::nullopt;
     return local_days{date} + hours{h} + minutes{mi} + seconds{s};
+}
+
+std::string formatLocalTime(LocalTime time) {
+    const year_month_day date = dateOf(time);
+    const hh_mm_ss clock{floor<seconds>(time) - floor<days>(time)};
+    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", static_cast<int>(date.year()),
+                       static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), clock.hours().count(),
+                       clock.minutes().count(), clock.seconds().count());
 }
 
 LocalTime SystemClock::now() const {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace spellbough {
@@ -21,6 +22,9 @@ LocalTime addMonths(LocalTime time, int count);
 
 /// Reads "2026-03-05T10:00:00".
 std::optional<LocalTime> parseLocalTime(std::string_view text);
+
+/// Writes the same form.
+std::string formatLocalTime(LocalTime time);
 
 /// The calendar clock, which tells when a new day begins. Frames are timed by the engine, not by this.
 class Clock {

@@ -1,0 +1,34 @@
+#include "core/DayTime.h"
+
+#include "core/StStorageLocal.h"
+
+#include <cstdio>
+#include <fmt/core.h>
+#include <tuple>
+
+namespace spellbough {
+namespace {
+
+// What cannot be read stays 0, so a damaged stamp counts as long ago.
+std::tuple<int, int, int> yearMonthDay(const std::string& date) {
+    int day = 0, month = 0, year = 0;
+    std::sscanf(date.c_str(), "%2d/%2d/%4d", &day, &month, &year);
+    return {year, month, day};
+}
+
+} // namespace
+
+DayTime::DayTime() : DayTime(StStorageLocal::now()) {}
+
+DayTime::DayTime(LocalTime time) {
+    const std::chrono::year_month_day date = dateOf(time);
+    todayTicks = static_cast<unsigned>(date.day());
+    todayDate = fmt::format("{:02}/{:02}/{:04}", todayTicks, static_cast<unsigned>(date.month()),
+                            static_cast<int>(date.year()));
+}
+
+bool DayTime::isLastDay(const DayTime& time) const {
+    return yearMonthDay(time.todayDate) < yearMonthDay(todayDate);
+}
+
+} // namespace spellbough

@@ -1,0 +1,151 @@
+#include "core/Progress.h"
+
+#include "core/DataController.h"
+#include "engine/platform/Random.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <span>
+
+namespace spellbough::progress {
+namespace {
+
+struct Area {
+    float left, right, bottom, top;
+};
+
+struct Prize {
+    TypeGift type;
+    int value;
+};
+
+struct GiftTable {
+    Area near;
+    std::span<const Prize> prizes;
+};
+
+using enum TypeGift;
+constexpr Prize modestPrizes[] = {{Gold, 25}, {Gold, 50}, {Gold, 75}, {HintRandom, 1}};
+constexpr Prize fairPrizes[] = {{Gold, 50}, {Gold, 75}, {Gold, 100}, {HintRandom, 1}, {HintPick, 1}};
+constexpr Prize richPrizes[] = {{Gold, 75}, {Gold, 150}, {Gold, 250}, {HintRandom, 1}, {HintPick, 1}, {HintGreat, 1}};
+
+constexpr std::array<GiftTable, ListTree::treeCount> giftTables{{
+    {{-1.47f, 1.7f, 0.4f, 1.7f}, modestPrizes},
+    {{-1.5f, 1.7f, 0.3f, 1.0f}, fairPrizes},
+    {{-1.35f, 1.35f, 0.7f, 1.5f}, richPrizes},
+    {{-1.35f, 1.35f, 0.7f, 1.5f}, richPrizes},
+}};
+constexpr Area farArea{-5, 5, 1.5f, 7.5f};
+constexpr int nearGiftCount = 2;
+constexpr int farGiftCount = 5;
+constexpr GiftTree welcomeGift{.typeGift = Gold, .Value = 25, .PotisionX = 0, .PotisionY = 1.5f};
+
+void hangGifts(DataTree& tree, Random& random) {
+    const GiftTable& table = giftTables.at(static_cast<size_t>(tree.IDTree));
+    for (int n = 0; n < nearGiftCount + farGiftCount; ++n) {
+        const Area& area = n < nearGiftCount ? table.near : farArea;
+        const float x = random.range(area.left, area.right);
+        const float y = random.range(area.bottom, area.top);
+        const Prize prize = random.pick(table.prizes);
+        tree.ListGift.push_back({static_cast<int>(tree.ListGift.size()), prize.type, prize.value, x, y});
+    }
+}
+
+void openFrontier(DataLevelGame& levels) {
+    LevelDataWord* frontier = nullptr;
+    for (GroupData& group : levels.ListGroup) {
+        for (LevelDataWord& level : group.ListLevel) {
+            if (level.StatusLevel == StatusLevel::During) return;
+            if (level.StatusLevel == StatusLevel::Complete)
+                frontier = nullptr;
+            else if (!frontier)
+                frontier = &level;
+        }
+    }
+    if (frontier) frontier->StatusLevel = StatusLevel::During;
+}
+
+// A counter that is already huge stays so, instead of wrapping round into debt.
+void add(int& counter, int amount) {
+    using Limits = std::numeric_limits<int>;
+    counter = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{counter} + amount, Limits::min(), Limits::max()));
+}
+
+} // namespace
+
+UserData newPlayer() {
+    return {.Gold = 200, .LevelTreee = 1, .CurrentMass = 0.06f, .CurrentLevelHienTai = 20};
+}
+
+DataQuest newQuests(const std::vector<QuestRoot>& rows, int dailyCount, Random& random) {
+    DataQuest quests;
+    std::vector<ItemQuest> pool;
+    for (const QuestRoot& row : rows)
+        (row.isQuestMain == 0 ? quests.ListQuestMain : pool).push_back(DataController::toItemQuest(row));
+    for (int n = 0; n < dailyCount && !pool.empty(); ++n) quests.ListQuestDaily.push_back(random.pick(pool));
+    return quests;
+}
+
+ListTree newTrees(Random& random) {
+    ListTree trees;
+    // Id, knowledge range, gifts, unlocked, mass for each level, knowledge for each level, starting mass.
+    trees.ListDataTree = {
+        {0, 0, 250, {welcomeGift}, true, 0.03f, 20, 0.06f},
+        {1, 200, 750, {}, false, 0.009f, 20, 0.01f},
+        {2, 750, 1500, {}, false, 0.01f, 20, 0.05f},
+        {3, 1500, 5000, {}, false, 0.009f, 0, 0},
+    };
+    for (DataTree& tree : trees.ListDataTree) hangGifts(tree, random);
+    return trees;
+}
+
+void rollGifts(ListTree& trees, Random& random) {
+    for (DataTree& tree : trees.ListDataTree) {
+        tree.ListGift.clear();
+        hangGifts(tree, random);
+    }
+}
+
+void mergeLevels(DataLevelGame& content, const DataLevelGame& stored) {
+    for (size_t g = 0; g < std::min(content.ListGroup.size(), stored.ListGroup.size()); ++g) {
+        std::vector<LevelDataWord>& to = content.ListGroup[g].ListLevel;
+        const std::vector<LevelDataWord>& from = stored.ListGroup[g].ListLevel;
+        for (size_t l = 0; l < std::min(to.size(), from.size()); ++l) {
+            to[l].StatusLevel = from[l].StatusLevel;
+            to[l].ListWordBonusActive = from[l].ListWordBonusActive;
+        }
+    }
+    openFrontier(content);
+}
+
+void countQuestEvent(DataQuest& quests, TypeQuest type) {
+    if (type == TypeQuest::ComboGood) return;
+    for (auto* list : {&quests.ListQuestDaily, &quests.ListQuestMain})
+        for (ItemQuest& quest : *list)
+            if (quest.typeQuest == type && !quest.isCollect) add(quest.CurrentQuest, 1);
+}
+
+void addReward(UserData& player, TypeGift type, int amount) {
+    switch (type) {
+    case Gold: add(player.Gold, amount); break;
+    case HintRandom: add(player.CountHintRandom, amount); break;
+    case HintPick: add(player.CountHintPick, amount); break;
+    case HintGreat: add(player.CountHintGreat, amount); break;
+    case SaleHintRandom: player.TimeSaleHintRandom += static_cast<float>(amount); break;
+    case SaleHintPick: player.TimeSaleHintPick += static_cast<float>(amount); break;
+    case SaleHintGreat: player.TimeSaleHintGreat += static_cast<float>(amount); break;
+    }
+}
+
+std::optional<LevelPlace> findLevel(const DataLevelGame& levels, int IDLevel) {
+    for (int g = 0; const GroupData& group : levels.ListGroup) {
+        const auto found = std::ranges::find(group.ListLevel, IDLevel, &LevelDataWord::IDLevel);
+        if (found != group.ListLevel.end())
+            return LevelPlace{g, static_cast<int>(found - group.ListLevel.begin()), found->IDPage - 1};
+        ++g;
+    }
+    return std::nullopt;
+}
+
+} // namespace spellbough::progress

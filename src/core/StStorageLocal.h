@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/platform/Clock.h"
+#include "engine/platform/Store.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace spellbough {
+
+/// The game's view of the store: texts and flags enciphered, integers and times plain. Every write is on disk at once,
+/// unless a transaction holds it back for the writes that belong with it:
+///
+///     const auto together = StStorageLocal::transaction();
+class StStorageLocal {
+public:
+    static void SetString(std::string_view key, std::string_view value);
+    /// Empty when missing; no value when the stored text cannot be deciphered.
+    static std::optional<std::string> GetString(std::string_view key);
+
+    static void SetInt(std::string_view key, int value);
+    static int GetInt(std::string_view key);
+
+    static void SetBool(std::string_view key, bool value);
+    /// A missing flag is true, so "not yet shown" needs no first-run write.
+    static bool GetBool(std::string_view key);
+
+    static bool HasKey(std::string_view key);
+
+    static void SetTimeDaily(LocalTime time, std::string_view key);
+    /// A missing time is set to now, and stored.
+    static LocalTime GetTimeDaily(std::string_view key);
+    /// The stored time, if there is one. Stores nothing.
+    static std::optional<LocalTime> findTime(std::string_view key);
+
+    /// The music, sound and notification switches: plain 0 for on and 1 for off, so a missing one is on.
+    static void setSwitch(std::string_view key, bool on);
+    static bool getSwitch(std::string_view key);
+
+    [[nodiscard]] static Transaction transaction();
+
+    /// For the few keys that are written directly.
+    static Store& store();
+    static LocalTime now();
+
+    /// Points the class at a store and a clock for as long as it lives. Each running game has one.
+    class Binding {
+    public:
+        Binding(Store& store, const Clock& clock);
+        ~Binding();
+        Binding(const Binding&) = delete;
+        Binding& operator=(const Binding&) = delete;
+
+        Store& store;
+        const Clock& clock;
+    };
+};
+
+} // namespace spellbough
