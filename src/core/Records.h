@@ -65,11 +65,11 @@ struct Word {
 
 /// One level. Only the last two fields are progress; the rest always comes from the resources.
 struct LevelDataWord {
-    int IDLevel = 0;     ///< From 1, across the whole game.
-    std::string Word;    ///< The wheel's letters.
-    std::string Code;    ///< The grid, a line for each row.
-    std::string AllWord; ///< The acceptable words.
-    int IDPage = 0;      ///< From 1, within the group.
+    int IDLevel = 0;                                   ///< From 1, across the whole game.
+    std::string Word;                                  ///< The wheel's letters.
+    std::string Code;                                  ///< The grid, a line for each row.
+    std::string AllWord;                               ///< The acceptable words.
+    int IDPage = 0;                                    ///< From 1, within the group.
     std::vector<spellbough::Word> ListWordBonusActive; ///< Bonus words found, in lower case.
     spellbough::StatusLevel StatusLevel{};
 
