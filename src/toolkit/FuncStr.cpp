@@ -1,0 +1,23 @@
+#include "toolkit/FuncStr.h"
+
+#include <fmt/core.h>
+
+namespace spellbough::FuncStr {
+
+std::string secondsToString(std::chrono::duration<double> t) {
+    const long long total = std::chrono::duration_cast<std::chrono::seconds>(t).count();
+    const auto field = [](long long value) { return fmt::format("{}{:02}", value < 0 ? "-" : "", std::abs(value)); };
+    const std::string text =
+        fmt::format("{}:{}:{}:{}", total / 86400, field(total / 3600 % 24), field(total / 60 % 60), field(total % 60));
+    const std::size_t colon = text.rfind(':', text.find_first_of("123456789"));
+    return colon == std::string::npos ? text : text.substr(colon + 1);
+}
+
+Color parseColor(std::string_view hexstring) {
+    if (hexstring.starts_with('#')) hexstring.remove_prefix(1);
+    if (hexstring.starts_with("0x")) hexstring.remove_prefix(2);
+    if (hexstring.size() != 6 && hexstring.size() != 8) return {};
+    return Color::parse(fmt::format("#{}", hexstring));
+}
+
+} // namespace spellbough::FuncStr

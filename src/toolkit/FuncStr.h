@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/Math.h"
+
+#include <chrono>
+#include <string>
+
+/// Clock texts and colour texts.
+namespace spellbough::FuncStr {
+
+/// Whole seconds as days:hh:mm:ss without the leading fields that are zero: "06", "05:30", "1:00:00:00".
+std::string secondsToString(std::chrono::duration<double> t);
+inline std::string secondsToString(double seconds) {
+    return secondsToString(std::chrono::duration<double>(seconds));
+}
+
+/// Six or eight hex digits after an optional "#" and "0x"; any other length is white.
+/// Throws std::invalid_argument when they are not hexadecimal.
+Color parseColor(std::string_view hexstring);
+inline Color parseColor(const char* hexstring) {
+    return hexstring ? parseColor(std::string_view(hexstring)) : Color{};
+}
+
+} // namespace spellbough::FuncStr

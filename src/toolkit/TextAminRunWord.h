@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace spellbough {
+
+/// A typewriter ("Amin" is animation) for the Text on its node. Characters still to come are shown as blanks, so the
+/// text keeps its final line breaks while it is typed.
+class TextAminRunWord : public Component {
+public:
+    /// What is typed. Enabling takes it from the Text; assign it afterwards to type something else.
+    std::string ORIGINAL_TEXT;
+    bool LaunchOnStart = true;
+
+    void StartTypewriter();
+    /// Shows the whole text within two steps.
+    void SkipTypewriter();
+
+    /// What shows once `typed` characters of `text` are typed.
+    static std::string partlyTyped(std::string_view text, int typed);
+
+private:
+    void onEnable() override;
+    void onDisable() override { stopAll(); }
+    void onUpdate(float dt) override;
+    Sequence MakeRandomText();
+
+    /// A step is due at the next update.
+    bool start_ = false;
+    int characterIndex_ = 0;
+};
+
+} // namespace spellbough
