@@ -37,16 +37,20 @@ int Crossword::sprawlOf(Bounds bounds, int crossings) {
     return bounds.width() * bounds.height() + longSide * costPerLongSideCell - crossings * gainPerCrossing;
 }
 
-bool Crossword::add(std::string_view word, bool isAlone, Dice& dice) {
+bool Crossword::add(std::string_view word, bool isAlone, spellbough::Random& random) {
     const int length = static_cast<int>(word.size());
     std::optional<Place> best;
     int bestCost = 0;
     auto consider = [&](Place start) {
+        // A crossing word lies in a row or column that already holds letters.
+        const bool meetsGrid = start.isDown ? start.column >= bounds.left && start.column <= bounds.right
+                                            : start.row >= bounds.top && start.row <= bounds.bottom;
+        if (!isAlone && !meetsGrid) return;
         const Bounds grown = bounds.with(start, length);
         if (grown.width() > Level::longestSide || grown.height() > Level::longestSide) return;
         const std::optional<int> crossed = crossingsAt(word, start);
         if (!crossed || !(isAlone ? isClearAround(start, length) : *crossed > 0)) return;
-        const int cost = sprawlOf(grown, *crossed) + dice.below(placeJitter);
+        const int cost = sprawlOf(grown, *crossed) + random.range(0, placeJitter);
         if (best && cost >= bestCost) return;
         best = start;
         bestCost = cost;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levelgen/generator/Dice.h"
+#include "engine/platform/Random.h"
 #include "levelgen/generator/Level.h"
 
 #include <array>
@@ -16,9 +16,9 @@ public:
     Crossword(std::string_view firstWord, bool isDown);
 
     /// Adds the word across at least one other. False when it fits nowhere.
-    bool addCrossing(std::string_view word, Dice& dice) { return add(word, false, dice); }
+    bool addCrossing(std::string_view word, spellbough::Random& random) { return add(word, false, random); }
     /// Adds the word clear of all others, even at its corners. False when it fits nowhere.
-    bool addAlone(std::string_view word, Dice& dice) { return add(word, true, dice); }
+    bool addAlone(std::string_view word, spellbough::Random& random) { return add(word, true, random); }
 
     /// Lower is better: small, square and well knit.
     int sprawl() const { return sprawlOf(bounds, crossings); }
@@ -45,7 +45,7 @@ private:
 
     static int sprawlOf(Bounds bounds, int crossings);
 
-    bool add(std::string_view word, bool isAlone, Dice& dice);
+    bool add(std::string_view word, bool isAlone, spellbough::Random& random);
     std::optional<int> crossingsAt(std::string_view word, Place start) const;
     bool isClearAround(Place start, int length) const;
     void write(std::string_view word, Place start);

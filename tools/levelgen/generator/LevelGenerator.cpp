@@ -17,7 +17,9 @@ constexpr int draftsPerLevel = 720;
 constexpr int costOfRepeat = 400; ///< Divided by the number of levels since the word was last an answer.
 constexpr int costPerEarlierUse = 2;
 constexpr int costOfShortestWord = 8;
-constexpr int costPerWordLeftOut = 2;
+constexpr int costPerWordLeftOut = 1;
+/// Such wheels spell few words, so they would otherwise win too often, and they leave few bonus words to find.
+constexpr int costPerDoubledTile = 14;
 constexpr int wordJitter = 16;
 
 /// No crossing gives a letter of the lone word away, so it is kept short.
@@ -25,6 +27,10 @@ constexpr std::size_t longestLoneWord = 5;
 
 bool differByAnS(const std::string& one, const std::string& other) {
     return one == other + 'S' || other == one + 'S';
+}
+
+int doubledTiles(const std::string& wheel) {
+    return static_cast<int>(wheel.size() - std::set(wheel.begin(), wheel.end()).size());
 }
 
 /// Moves to `answers` the first of `waiting` that `place` finds room for.
@@ -41,7 +47,7 @@ bool placeOne(Words& waiting, Words& answers, auto place) {
 
 } // namespace
 
-LevelGenerator::LevelGenerator(const Lexicon& lexicon, std::uint32_t seed) : lexicon(lexicon), dice(seed) {}
+LevelGenerator::LevelGenerator(const Lexicon& lexicon, std::uint32_t seed) : lexicon(lexicon), random(seed) {}
 
 Level LevelGenerator::make(const LevelPlan& plan) {
     // The tutorial marks cells of the first level by their position.
@@ -72,7 +78,7 @@ LevelGenerator::Draft LevelGenerator::bestDraft(const LevelPlan& plan) {
 std::vector<LevelGenerator::Wheel> LevelGenerator::shortlist(const LevelPlan& plan) {
     if (!plan.wheel.empty()) return {wheelOf(std::string(plan.wheel))};
     Words words = lexicon.wheelWords(plan.wheelSize);
-    dice.shuffle(words);
+    random.shuffle(words);
     std::vector<Wheel> wheels;
     for (const auto& word : words) {
         if (usedWheels.contains(sortedLetters(word))) continue;
@@ -90,24 +96,25 @@ LevelGenerator::Wheel LevelGenerator::wheelOf(const std::string& word) const {
 }
 
 std::optional<LevelGenerator::Draft> LevelGenerator::draft(const Wheel& wheel, const LevelPlan& plan) {
-    Crossword grid(wheel.word, dice.below(2) == 0);
+    Crossword grid(wheel.word, random.range(0, 2) == 0);
     Words answers{wheel.word};
     Words waiting = inOrderOfPreference(wheel.others, plan);
-    auto crossing = [&](const std::string& word) { return grid.addCrossing(word, dice); };
-    auto alone = [&](const std::string& word) { return word.size() <= longestLoneWord && grid.addAlone(word, dice); };
+    auto crossing = [&](const std::string& word) { return grid.addCrossing(word, random); };
+    auto alone = [&](const std::string& word) { return word.size() <= longestLoneWord && grid.addAlone(word, random); };
 
     while (std::ssize(answers) < plan.answers - (plan.hasLoneWord ? 1 : 0))
         if (!placeOne(waiting, answers, crossing)) return std::nullopt;
     if (plan.hasLoneWord && !placeOne(waiting, answers, alone)) return std::nullopt;
 
     int cost = grid.sprawl() + static_cast<int>(waiting.size()) * costPerWordLeftOut;
+    cost += doubledTiles(wheel.word) * costPerDoubledTile;
     for (const auto& answer : answers) cost += wordCost(answer, plan);
     return Draft{grid.rows(), std::move(answers), cost};
 }
 
 Words LevelGenerator::inOrderOfPreference(const Words& words, const LevelPlan& plan) {
     std::vector<std::pair<int, std::string>> ranked;
-    for (const auto& word : words) ranked.emplace_back(wordCost(word, plan) + dice.below(wordJitter), word);
+    for (const auto& word : words) ranked.emplace_back(wordCost(word, plan) + random.range(0, wordJitter), word);
     std::ranges::sort(ranked);
     Words ordered;
     for (auto& [cost, word] : ranked) ordered.push_back(std::move(word));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levelgen/generator/Dice.h"
+#include "engine/platform/Random.h"
 #include "levelgen/generator/LevelPlan.h"
 #include "levelgen/generator/Lexicon.h"
 
@@ -43,7 +43,7 @@ private:
     int wordCost(const std::string& word, const LevelPlan& plan) const;
 
     const Lexicon& lexicon;
-    Dice dice;
+    spellbough::Random random;
     std::map<std::string, Use> uses;
     std::set<std::string> usedWheels; ///< As sorted letters.
 };
