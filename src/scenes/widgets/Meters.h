@@ -7,7 +7,7 @@
 
 namespace spellbough::widgets {
 
-constexpr Vec2 counterSize{270, 88};
+constexpr Vec2 counterSize{290, 100};
 
 struct Counter {
     /// Child 0 is the item's picture and child 1 the number.
