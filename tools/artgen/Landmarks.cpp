@@ -4,7 +4,7 @@ namespace artgen {
 
 // Each landmark is drawn around the middle of its foot, with the light coming from the left.
 void Painter::landmark(const Contour& contour, double depth) {
-    const Colour dark = land(depth + 0.25), wall = lit(land(depth), 0.5);
+    const Colour dark = land(depth + 0.25);
     if (picture.has(Feature::Camels))
         for (double x : {landmarkX - 105, landmarkX, landmarkX + 105})
             drawing.place({{x, contour(x) + 5}, -away * 0.85, 0.85}, [&] {
@@ -13,9 +13,9 @@ void Painter::landmark(const Contour& contour, double depth) {
                              dark);
             });
     drawing.place({{landmarkX, contour(landmarkX) + 6}, away, 1}, [&] {
-        if (picture.has(Feature::Windmill)) windmill(dark, wall);
-        if (picture.has(Feature::Cottage)) cottage(dark, wall);
-        if (picture.has(Feature::Lighthouse)) lighthouse(dark, wall);
+        if (picture.has(Feature::Windmill)) windmill(dark);
+        if (picture.has(Feature::Cottage)) cottage(dark);
+        if (picture.has(Feature::Lighthouse)) lighthouse(dark);
         if (picture.has(Feature::Oak)) oak(dark);
         if (picture.has(Feature::Deer))
             drawing.fill(
@@ -42,13 +42,19 @@ void Painter::landmark(const Contour& contour, double depth) {
             lamp("M-44 4L-24-52L-6 4z", {-24, -16});
         }
         if (picture.has(Feature::Igloo)) {
-            drawing.fill("M-66 6C-66-100 86-100 86 6z", wall);
+            whitewash("M-66 6C-66-100 86-100 86 6z");
             drawing.fill("M-60-24H80V-21H-60zM-42-50H62V-47H-42zM10-22H13V4H10zM50-22H53V4H50zM30-48H33V-24H30z"
                          "M-8-48H-5V-24H-8zM-82 6C-82-62-14-62-14 6z",
                          dark, 0.5);
             lamp("M-68 6C-68-38-30-38-30 6z", {-49, -10});
         }
     });
+}
+
+void Painter::whitewash(const Path& wall) {
+    // White paint is only as bright as the sky that lights it.
+    const double daylight = std::min(0.7, 0.2 + 2 * picture.sky[1].luminance());
+    drawing.shine([&] { drawing.fill(wall, mix(haze, {1, 0.94, 0.86}, daylight)); });
 }
 
 void Painter::lamp(const Path& window, Point centre) {
@@ -58,8 +64,8 @@ void Painter::lamp(const Path& window, Point centre) {
     });
 }
 
-void Painter::windmill(Colour dark, Colour wall) {
-    drawing.fill("M-40 8L-22-130H22L40 8z", wall);
+void Painter::windmill(Colour dark) {
+    whitewash("M-40 8L-22-130H22L40 8z");
     drawing.fill("M12 8L6-130H22L40 8z", dark, 0.4);
     drawing.fill("M-28-126Q-24-160 0-166Q24-160 28-126zM-14 8V-20Q-4-36 6-20V8z", dark);
     for (double degrees : {28, 118, 208, 298})
@@ -68,18 +74,22 @@ void Painter::windmill(Colour dark, Colour wall) {
     lamp("M-9-62V-78H1V-62z", {-4, -70});
 }
 
-void Painter::cottage(Colour dark, Colour wall) {
-    drawing.fill("M-70 10V-52L-34-92L2-52H74V10z", wall);
+void Painter::cottage(Colour dark) {
+    whitewash("M-70 10V-52L-34-92L2-52H74V10z");
     drawing.fill("M2 10V-52H74V10z", dark, 0.45);
     drawing.fill("M-82-46L-36-100H26V-120H40V-100H52L86-46H4L-35-88L-72-46z", mix(picture.accent, dark, 0.65));
     drawing.fill("M-45 10V-26Q-35-40-25-26V10z", dark);
-    drawing.fill(Path().circle({36, -136}, 8).circle({48, -158}, 12).circle({70, -184}, 16), wall, 0.4);
+    drawing.fill(Path().circle({36, -136}, 8).circle({48, -158}, 12).circle({70, -184}, 16), haze, 0.6);
     lamp("M16-16V-34H32V-16zM44-16V-34H60V-16z", {38, -25});
 }
 
-void Painter::lighthouse(Colour dark, Colour wall) {
-    drawing.fill("M0-176L-620-250V-110zM0-176L360-216V-136z", lit(wall, 0.8), 0.3);
-    drawing.fill("M-32 6L-18-156H18L32 6zM30 6V-30H82V6z", wall);
+void Painter::lighthouse(Colour dark) {
+    const Colour light = lit(haze, 0.6);
+    drawing.place({.at = {0, -176}, .degrees = 90}, [&] {
+        drawing.fill("M0 0L-70 620H66zM0 0L-40-360H40z",
+                     drawing.vertical({{-360, light, 0}, {0, light, 0.8}, {620, light, 0}}));
+    });
+    whitewash("M-32 6L-18-156H18L32 6zM30 6V-30H82V6z");
     drawing.fill("M-29-30L-26-62H26L29-30zM-23.5-94L-21-124H21L23.5-94zM28-28L40-48H74L88-28z",
                  mix(picture.accent, dark, 0.4));
     drawing.fill("M10 6L6-156H18L32 6z", dark, 0.35);
@@ -98,15 +108,14 @@ void Painter::oak(Colour dark) {
     drawing.fill(highlights, mix(dark, picture.accent, 0.35), 0.6);
 }
 
-void Painter::boats(double top) {
+void Painter::boats(Point farther, Point nearer) {
     if (!picture.has(Feature::Boats)) return;
-    for (const Drawing::Placement& where :
-         {Drawing::Placement{{shadeSide(-90), top + 26}, 0.5}, {{shadeSide(-400), top + 105}, 1.05}})
+    for (const Drawing::Placement& where : {Drawing::Placement{farther, 0.5}, {nearer, 1.05}})
         drawing.place(where, [&] {
             drawing.fill(Path().streak({0, 6}, 70, 9), land(0.8), 0.35);
             drawing.fill("M-48-14H52Q42 4 26 4H-32Q-44 0-48-14zM0-14V-126H3V-14z", land(0.85));
-            drawing.fill("M-4-20V-122Q-20-60-48-20z", mix(picture.accent, land(0.7), 0.35));
-            drawing.fill("M7-20V-106Q40-66 46-20z", land(0.65));
+            drawing.fill("M-4-20V-122Q-20-60-48-20z", picture.accent);
+            whitewash("M7-20V-106Q40-66 46-20z");
         });
 }
 

@@ -43,11 +43,11 @@ Drawing Painter::ground(const Picture& picture) {
     const auto below = [&](const Contour& edge) {
         return Path().move({0, bottom}).follow(edge, 0, span).line({span, bottom});
     };
-    const Colour soil = picture.ground.value(), rim = painter.lit(soil, 0.14);
+    const Colour soil = picture.ground.value(), rim = painter.lit(soil, picture.scenery == Scenery::Polar ? 0.9 : 0.06);
     if (picture.scenery != Scenery::Polar && picture.scenery != Scenery::Dunes) painter.grass(mound, span, 26, rim);
     drawing.fill(below(mound), rim);
     drawing.fill(below([&](double x) { return crest + 20 + (mound(x) - crest) * 0.95; }),
-                 drawing.vertical({{crest, soil}, {bottom, mix(soil, {0.03, 0.05, 0.12}, 0.45)}}));
+                 drawing.vertical({{crest, soil}, {bottom, mix(soil, {0.03, 0.08, 0.2}, 0.45)}}));
     Path pebbles;
     for (int i = 0; i < 46; ++i) {
         const double x = painter.random(0, span), size = painter.random(7, 18);

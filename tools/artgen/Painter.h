@@ -71,12 +71,13 @@ private:
 
     // Landmarks.cpp
     void landmark(const Contour& contour, double depth);
-    void windmill(Colour dark, Colour wall);
-    void cottage(Colour dark, Colour wall);
-    void lighthouse(Colour dark, Colour wall);
+    void windmill(Colour dark);
+    void cottage(Colour dark);
+    void lighthouse(Colour dark);
     void oak(Colour dark);
+    void whitewash(const Path& wall);
     void lamp(const Path& window, Point centre);
-    void boats(double top);
+    void boats(Point farther, Point nearer);
     void bridge(double y, double depth);
 
     // Sceneries.cpp

@@ -97,6 +97,11 @@ double toHorizon(const json& value) {
     return value.get<double>();
 }
 
+size_t toPageCount(const json& value) {
+    require(value.is_number_unsigned() && value >= 1 && value <= 99, "must be a whole number from 1 to 99");
+    return value.get<size_t>();
+}
+
 std::set<Feature> toFeatures(const json& value) {
     std::set<Feature> result;
     for (const json& word : value) result.insert(lookUp(features, toText(word)));
@@ -134,8 +139,8 @@ std::vector<Picture> readPages(const json& table) {
     for (const json& group : table.at("groups")) {
         require(contrast(field(group, "colour", toColour), white) >= leastContrast,
                 "white is hard to read on a group's colour");
-        const uint8_t count = field(group, "pages", [](const json& value) { return value.get<uint8_t>(); });
-        sceneryOfPage.insert(sceneryOfPage.end(), count, field(group, "scenery", toScenery));
+        sceneryOfPage.insert(sceneryOfPage.end(), field(group, "pages", toPageCount),
+                             field(group, "scenery", toScenery));
     }
     require(table.at("pages").size() == sceneryOfPage.size(), "the groups' page counts do not add up to the pages");
 

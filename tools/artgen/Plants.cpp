@@ -54,7 +54,7 @@ void addSnag(Path& path, Point foot, double size) {
 
 void Painter::grove(const Contour& contour, Plant plant, double size, double depth, double cover) {
     constexpr std::array shapes{addPine, addBroadleaf, addPoplar, addCactus, addSnag};
-    constexpr std::array spacing{0.27, 0.62, 0.36, 1.5, 1.0};
+    constexpr std::array spacing{0.27, 0.62, 0.36, 1.5, 0.7};
     const auto kind = static_cast<size_t>(plant);
     // Trees stand in clumps, wherever this slow wave is low enough, and are tallest at a clump's heart.
     const Contour openness = rolling(0.5, 0.5, random(480, 700));
@@ -62,7 +62,8 @@ void Painter::grove(const Contour& contour, Plant plant, double size, double dep
     for (double x = 0; x < width + size / 3; x += size * spacing[kind] * random(0.6, 1.4)) {
         const bool hidesLandmark = std::abs(x - landmarkX) < 120 && std::abs(contour(x) - horizon) < 100 && cover < 1;
         if (openness(x) > cover || hidesLandmark || contour(x) > height) continue;
-        shapes[kind](wood, {x, contour(x) + size * 0.05}, size * random(0.7, 1.1) * (1.1 - 0.4 * openness(x)));
+        shapes[kind](wood, {x, contour(x) + size * (plant == Plant::Pine ? 0.15 : 0.05)},
+                     size * random(0.7, 1.1) * (1.1 - 0.4 * openness(x)));
     }
     drawing.fill(wood, land(depth));
 }

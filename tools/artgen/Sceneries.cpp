@@ -77,11 +77,11 @@ void Painter::river() {
 
     // Banks that reach in from either side in turn make the river wind.
     grove(bank(-away, shadeSide(-130), top + 34, 50, 0.3), Plant::Poplar, 80, 0.36, 0.5);
-    if (picture.has(Feature::Bridge)) bridge(top + 52, 0.48);
+    if (picture.has(Feature::Bridge)) bridge(top + 52, 0.62);
     const Contour home = bank(away, shadeSide(40), top + 90, 100, 0.42);
     grove(home, Plant::Broadleaf, 105, 0.54, 0.7);
     landmark(home, 0.45);
-    boats(top + 30);
+    boats({shadeSide(-60), top + 40}, {shadeSide(330), top + 250});
     grove(bank(-away, shadeSide(-120), top + 290, 90, 0.6), Plant::Poplar, 190, 0.7, 0.5);
     grove(bank(away, shadeSide(130), top + 440, 100, 0.76), Plant::Broadleaf, 190, 0.84, 0.55);
     if (const auto edge = foreground()) reeds(*edge);
@@ -121,7 +121,7 @@ void Painter::coast() {
     cliff({shadeSide(560), top + 150}, 330, top + 150 - headland, 0.58);
     landmark([=](double) { return headland; }, 0.5);
     cliff({shadeSide(640), top + 300}, 200, 190, 0.76);
-    boats(top);
+    boats({shadeSide(-90), top + 26}, {shadeSide(-400), top + 105});
 
     const Contour wave = rolling(horizon + 440, 30, 1200);
     const Contour shore = [&](double x) { return wave(x) - away * (x - middle) * 0.14; };
@@ -171,7 +171,7 @@ void Painter::polar() {
     drawing.fill(floes, land(0.3), 0.8);
     const Contour drift = rolling(horizon + 460, 45, 1300);
     ridge(drift, 0.66, height);
-    grove(drift, Plant::Pine, 150, 0.9, 0.3);
+    grove(drift, Plant::Pine, 190, 1, 0.3);
     foreground();
 }
 
@@ -192,8 +192,8 @@ void Painter::marsh() {
     ridge(farShore, 0.12, 120);
     water(horizon);
     mist(horizon, 0.8);
-    grove(bank(away, shadeSide(120), horizon + 90, 50, 0.4), Plant::Snag, 220, 0.44, 0.9);
-    grove(bank(-away, shadeSide(-160), horizon + 200, 60, 0.6), Plant::Snag, 300, 0.64, 0.9);
+    grove(bank(away, shadeSide(120), horizon + 90, 50, 0.4), Plant::Snag, 170, 0.44, 1);
+    grove(bank(-away, shadeSide(-160), horizon + 200, 60, 0.6), Plant::Snag, 260, 0.64, 1);
     mist(horizon + 230, 0.5);
     reeds(rolling(height, 10, 900));
 }

@@ -79,14 +79,15 @@ Path Painter::cloudShape(Random& random) {
 }
 
 void Painter::clouds() {
-    const Colour colour = picture.isPage ? mix(lit(white, 0.3), picture.sky[1], 0.5) : lit(white, 0.25);
+    const Colour colour = picture.isPage ? mix(lit(white, 0.5), picture.sky[1], 0.6) : lit(white, 0.25);
     constexpr int count = 5;
     for (int i = 0; i < count; ++i) {
         const double side = i % 2 ? away : -away, size = 1.25 - 0.16 * i;
-        const Point at{middle + side * random(200, 560), horizon * (0.26 + 0.115 * i)};
+        const Point at{middle + side * random(200, 560),
+                       horizon * (picture.isPage ? 0.26 + 0.115 * i : 0.42 + 0.09 * i)};
         drawing.place({at, size}, [&] {
             drawing.fill(cloudShape(random), drawing.vertical({{-130, colour}, {0, colour, 0.35}}),
-                         picture.isPage ? 0.9 : 0.5);
+                         picture.isPage ? 0.9 : 0.36);
         });
     }
 }
@@ -98,7 +99,8 @@ void Painter::wisps() {
         Path wisp;
         wisp.streak(at, length, random(16, 28)).streak(at + Point{random(-160, 160), 20}, length * 0.7, 14);
         // High wisps catch the light; low ones stand dark against it.
-        drawing.fill(wisp, i < 4 ? lit(picture.sky[1], 0.35) : mix(picture.sky[1], picture.sky[0], 0.35), 0.5);
+        drawing.fill(wisp, i < 4 ? lit(picture.sky[1], 0.35) : mix(picture.sky[1], picture.sky[0], 0.35),
+                     i < 4 ? 0.5 : 0.28);
     }
 }
 
@@ -148,7 +150,7 @@ void Painter::balloons() {
             drawing.fill("M-13-32L-9-12H9L13-32H10L7-14H-7L-10-32zM-11-14H11L8 2H-8z", land(0.8));
             drawing.fill("M-14-30C-30-56-62-76-62-112C-62-190 62-190 62-112C62-76 30-56 14-30z", picture.accent);
             drawing.fill("M-8-30C-52-110-40-168 0-170C40-168 52-110 8-30z", mix(picture.accent, land(0.8), 0.45));
-            drawing.fill("M-3-30C-18-110-16-166 0-170C16-166 18-110 3-30z", lit(picture.accent, 0.6));
+            whitewash("M-3-30C-18-110-16-166 0-170C16-166 18-110 3-30z");
         });
 }
 

@@ -179,7 +179,7 @@ void Painter::iceberg(Point foot, double size) {
         return Path().polygon(corners);
     };
     const std::vector<Point> outline{{-1, 0}, {-0.82, -0.36}, {-0.55, -0.42}, top, notch, second, {1, 0}};
-    const Colour ice = lit(mix(picture.far, white, 0.4), 0.3);
+    const Colour ice = mix(mix(picture.far, picture.sky[1], 0.5), {0.7, 0.85, 1}, picture.isPage ? 0.45 : 0.9);
     drawing.fill(scaled(outline, -0.55), ice, 0.18);
     drawing.fill(scaled(outline, 1), ice);
     drawing.fill(scaled({top, notch, second, {1, 0}, {0.2, 0}, {top.x - 0.06, -0.42}}, 1), land(0.6), 0.55);
