@@ -1,6 +1,6 @@
 #include "core/DayTime.h"
 
-#include "core/StStorageLocal.h"
+#include "engine/Engine.h"
 
 #include <cstdio>
 #include <fmt/core.h>
@@ -18,7 +18,7 @@ std::tuple<int, int, int> yearMonthDay(const std::string& date) {
 
 } // namespace
 
-DayTime::DayTime() : DayTime(StStorageLocal::now()) {}
+DayTime::DayTime() : DayTime(engine().clock().now()) {}
 
 DayTime::DayTime(LocalTime time) {
     const std::chrono::year_month_day date = dateOf(time);

@@ -1,9 +1,9 @@
 #include "core/StStorageLocal.h"
 
 #include "core/Security.h"
+#include "engine/Engine.h"
 
 #include <charconv>
-#include <stdexcept>
 
 namespace spellbough {
 namespace {
@@ -15,30 +15,11 @@ constexpr LocalTime endOfTime = std::chrono::local_days{std::chrono::year{10'000
 constexpr std::string_view storedTrue = "0";
 constexpr std::string_view storedFalse = "1";
 
-const StStorageLocal::Binding* current = nullptr;
-
-const StStorageLocal::Binding& binding() {
-    if (!current) throw std::logic_error("the storage was used while no game is running");
-    return *current;
+Store& store() {
+    return engine().store();
 }
 
 } // namespace
-
-StStorageLocal::Binding::Binding(Store& store, const Clock& clock) : store(store), clock(clock) {
-    current = this;
-}
-
-StStorageLocal::Binding::~Binding() {
-    if (current == this) current = nullptr;
-}
-
-Store& StStorageLocal::store() {
-    return binding().store;
-}
-
-LocalTime StStorageLocal::now() {
-    return binding().clock.now();
-}
 
 Transaction StStorageLocal::transaction() {
     return Transaction(store());
@@ -89,7 +70,7 @@ std::optional<LocalTime> StStorageLocal::findTime(std::string_view key) {
 
 LocalTime StStorageLocal::GetTimeDaily(std::string_view key) {
     if (const auto stored = findTime(key)) return *stored;
-    const LocalTime time = now();
+    const LocalTime time = engine().clock().now();
     SetTimeDaily(time, key);
     return time;
 }

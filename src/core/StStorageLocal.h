@@ -39,22 +39,6 @@ public:
     static bool getSwitch(std::string_view key);
 
     [[nodiscard]] static Transaction transaction();
-
-    /// For the few keys that are written directly.
-    static Store& store();
-    static LocalTime now();
-
-    /// Points the class at a store and a clock for as long as it lives. Each running game has one.
-    class Binding {
-    public:
-        Binding(Store& store, const Clock& clock);
-        ~Binding();
-        Binding(const Binding&) = delete;
-        Binding& operator=(const Binding&) = delete;
-
-        Store& store;
-        const Clock& clock;
-    };
 };
 
 } // namespace spellbough

@@ -1,0 +1,22 @@
+#include "scenes/Game.h"
+
+#include "core/ObjectTag.h"
+#include "scenes/ads/HouseAdView.h"
+#include "scenes/loading/LoadingScene.h"
+
+namespace spellbough {
+
+Game::Game(Platform platform, Vec2 screenSize, const std::filesystem::path& dataFolder, Settings settings)
+    : services_(std::move(settings), dataFolder, platform.clock, platform.web), engine_(platform, screenSize) {
+    services_.runUnder(engine_.persistentRoot());
+    HouseAdView::addTo(engine_.persistentRoot(), services_.ads);
+    addScenes();
+    engine_.scenes.load(ObjectTag::SceneLoading);
+}
+
+void Game::addScenes() {
+    SceneLoader& scenes = engine_.scenes;
+    scenes.add(ObjectTag::SceneLoading, loadingScene(services_.services()));
+}
+
+} // namespace spellbough
