@@ -1,6 +1,7 @@
 #include "core/DataController.h"
 
 #include "engine/platform/Json.h"
+#include "toolkit/FuncStr.h"
 
 #include <charconv>
 #include <fmt/core.h>
@@ -25,17 +26,8 @@ int valueOf(const JsonReader& field) {
     return value;
 }
 
-std::string upperCase(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
-
-std::string trimmed(std::string text) {
-    constexpr const char* blanks = " \t\n\v\f\r";
-    text.erase(text.find_last_not_of(blanks) + 1);
-    return text.erase(0, text.find_first_not_of(blanks));
-}
+using FuncStr::trimmed;
+using FuncStr::upperCase;
 
 template <class ReadRow>
 auto readRows(const JsonReader& file, ReadRow readRow) {

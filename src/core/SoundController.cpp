@@ -33,6 +33,10 @@ void SoundController::play(AudioClip SoundClips::*clip) {
     if (instance) instance->PlayRandomSfx(*instance.*clip);
 }
 
+void SoundController::play(AudioClip SoundClips::*clip, float volume) {
+    if (instance) instance->PlayRandomSfx(*instance.*clip, volume);
+}
+
 void SoundController::play(List SoundClips::*clips) {
     if (instance) instance->PlayRandomSfx(*instance.*clips);
 }

@@ -22,6 +22,7 @@ public:
 
     /// Short for PlayRandomSfx and PlaySfxIsExist on the instance. Silent in a scene opened without one.
     static void play(AudioClip SoundClips::*clip);
+    static void play(AudioClip SoundClips::*clip, float volume);
     static void play(List SoundClips::*clips);
     static void playOnce(AudioClip SoundClips::*clip);
 

@@ -20,4 +20,16 @@ Color parseColor(std::string_view hexstring) {
     return Color::parse(fmt::format("#{}", hexstring));
 }
 
+std::string upperCase(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+std::string trimmed(std::string text) {
+    constexpr const char* blanks = " \t\n\v\f\r";
+    text.erase(text.find_last_not_of(blanks) + 1);
+    return text.erase(0, text.find_first_not_of(blanks));
+}
+
 } // namespace spellbough::FuncStr

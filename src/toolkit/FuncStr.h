@@ -5,7 +5,7 @@
 #include <chrono>
 #include <string>
 
-/// Clock texts and colour texts.
+/// Clock texts, colour texts and the tidying of names.
 namespace spellbough::FuncStr {
 
 /// Whole seconds as days:hh:mm:ss without the leading fields that are zero: "06", "05:30", "1:00:00:00".
@@ -20,5 +20,9 @@ Color parseColor(std::string_view hexstring);
 inline Color parseColor(const char* hexstring) {
     return hexstring ? parseColor(std::string_view(hexstring)) : Color{};
 }
+
+/// Changes only the letters a to z.
+std::string upperCase(std::string text);
+std::string trimmed(std::string text);
 
 } // namespace spellbough::FuncStr

@@ -42,6 +42,7 @@ WordLayout::WordLayout(Vec2 canvasSize) : size(canvasSize) {
     dictionary = {-back.x, knowledge.y};
 
     const float side = 436 + std::min(spare.x * 0.2f, 80.f);
+    video = {-side, wheel.y + 374};
     shuffle = {-side, wheel.y + 232};
     piggy = {-side, wheel.y + 16};
     jar = {-side, wheel.y - 216};

@@ -25,7 +25,7 @@ struct WordLayout {
     // The second row.
     Vec2 knowledge, dictionary;
     // Left of the wheel, from the top.
-    Vec2 shuffle, piggy, jar;
+    Vec2 video, shuffle, piggy, jar;
     // Right of the wheel, from the top, each with room for a price tag below.
     Vec2 hintRandom, hintPick, hintGreat;
 };

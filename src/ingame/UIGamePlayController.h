@@ -1,0 +1,189 @@
+#pragma once
+
+#include "core/MainThreadQueue.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/Tween.h"
+#include "engine/ui/Text.h"
+
+namespace spellbough {
+
+class ExtraController;
+class TutorialController;
+class WinController;
+
+/// The word game's heads-up display: its counters and buttons, the one-time popups and the piggy bank. When the level
+/// is won it hands over to the level-complete screen.
+class UIGamePlayController : public Component {
+public:
+    static constexpr int randomHintPrice = 100;
+    static constexpr int greatHintPrice = 300;
+    static constexpr int videoGold = 25;
+    static constexpr int level12Gold = 360;
+    static constexpr int piggyStartingCoins = 250;
+    static constexpr float quickCountSeconds = 0.25f;
+
+    static inline Handle<UIGamePlayController> instance;
+
+    // Panels that open over the word game and belong to others. Swiping goes off for the shop and the dictionary, and
+    // each gives it back: the shop by calling onShopClosed(), the dictionary by itself.
+
+    Signal<> shopRequested;
+    Signal<> settingsRequested;
+    Signal<> rateRequested;
+    Signal<> dictionaryRequested;
+    /// The level is won, so a dictionary that is still open has to go.
+    Signal<> dictionaryDismissed;
+
+    /// Gives back swiping and the buttons that the shop hid. The shop clears `isRunShowShop` once it has faded out.
+    void onShopClosed();
+    /// Brings back the level-complete screen's light rays, if that screen is up.
+    void onDictionaryClosed();
+    /// Switches swiping back on, unless a popup, a tutorial card or the pick overlay is still up to do that later.
+    void resumeSwiping() const;
+
+    // Counters
+
+    void updateUIGamePlay();
+    /// Keeps gold that is already in the player's record off the counter while its coins are in the air.
+    void holdBackGold(int amount);
+    /// Counts up gold that was held back, with a chime and a bounce of the shop button.
+    void landGold(int amount, float seconds = quickCountSeconds);
+    /// The same, more slowly and with a flash on the counter.
+    void landCoins(int amount);
+    /// Where coins fly to, in the world. Also kept in `potisionbtnShop`.
+    Vec2 aimAtGoldCounter();
+    void ChangeValue(int from, int to);
+    void ChangValue(int a);
+    void Completechangvalue();
+    void changeValueGold(int a);
+    void ChangeValueCoin(int a);
+
+    // What the board reports
+
+    void ShowbtnDic();
+    void HidebtnDic();
+    /// The player seems stuck: point at a hint.
+    void iUpdateWarning();
+    void ShowWin();
+    /// The level is won or being left, so the play buttons do nothing.
+    bool isPlayOver() const;
+
+    // One-time popups
+
+    void OpenPanelPanelLevel12();
+    void OpenPanelPiggyBank();
+    /// Introduces the coins on challenge words.
+    void OpenpanelChallegne();
+
+    // Piggy bank
+
+    /// Plays an animation through once, which the piggy's looping state waits for.
+    void playPiggyOnce(std::string_view animation);
+    /// Counts the piggy bank's text up from here to what it holds.
+    void countPiggyCoins(int from);
+    void HandleEvent(const std::string& event);
+
+    // Buttons
+
+    void _btnKnowledge();
+    void _btnBackToMenu();
+    void _btnSwapWord();
+    void _btnHint();
+    void _btnHinChoose();
+    void _btnExitHintChoose();
+    void _btnHinGreat();
+    void _btnShop();
+    void _btnSetting();
+    void _btnShowBonusWord();
+    void _btnShowMeanWord();
+    void _btnWatchVideo();
+    void _btnPiggyBank();
+    void _btnDictionaryIngame();
+    void _btnDictionaryWin();
+    void _btnClosePanelLevel12();
+    void _btnClosePanelPiggyBank();
+    void _btnClosepanelChallegne();
+
+    Handle<WinController> PanelWin;
+    Handle<ExtraController> PanelWordExtrac; ///< The bonus-word panel.
+    Handle<Node> PanelCombo;
+    Handle<TutorialController> PanelTutorial;
+    Handle<Node> PanelHintChoose;
+    Handle<Text> txtGold;
+    /// Child 1 is the price tag, and child 2 the badge whose child 0 counts the free hints.
+    Handle<Node> btnHintChoose, btnHintGreat, btnHintRandom;
+    Handle<Node> btnDictionary;
+    int LevelUnlockHintChoose = 8;
+    int LevelUnlockHinGreat = 18;
+
+    /// Child 0 is the dim layer and child 1 the card.
+    Handle<Node> panelGiftLevel12, panelChallegne, PanelPiggyBank;
+    /// Child 3 is the badge, from whose child 0 a payout's coins start.
+    Handle<Node> btnPiggyBank;
+    /// Its child 0 is the coin particles.
+    Handle<Animator> aminPiggy;
+    Handle<Text> txtTimePicBank; ///< The countdown to the next payout.
+    Handle<Node> collectPiggy;   ///< Shown in place of the countdown while there are coins to collect.
+    Handle<Text> txtCountPiggybank;
+    Template imageGold;           ///< The flash on the gold counter.
+    Template imageGoldFly;        ///< One flying coin.
+    Handle<Node> parentimagegold; ///< Holds a payout's coins.
+    Handle<Node> imageInstan;     ///< Holds the level-12 gift's coins, which start from it.
+
+    Vec2 potisionbtnShop{0};
+    int currrentGold = 0;           ///< Where the next count-up starts.
+    bool isRunShowShop = false;     ///< Lack of gold is opening the shop, or that shop is still open.
+    bool isShowbtnDic = false;      ///< Whether the dictionary button shows has been decided.
+    bool isClick = false;           ///< The player is on the way out of the scene.
+    bool isEniblePiggyBank = false; ///< A payout is due.
+
+private:
+    /// What the piggy was last told to play.
+    enum class PiggyState { Unset, On, Off, Full, OneShot };
+
+    void onCreate() override;
+    void onEnable() override;
+    void onStart() override;
+    void onUpdate(float dt) override;
+
+    int shownGold() const;
+    void countGold(int from, int to, float seconds);
+    Sequence delayShowWarning();
+    Sequence DelayShowWin();
+
+    bool affordsHint(int freeHints, int price);
+    void chargeHint(int& freeHints, int price);
+    Sequence delayShowShop();
+    bool openShop();
+    void payVideoReward();
+
+    void offerRatePrompt();
+    Sequence openOneTimePopup(Handle<Node> popup);
+    Sequence closeOneTimePopup(Handle<Node> popup);
+    Sequence delayOpenPanelPiggyBank();
+    Sequence delayOpenpanelChallegne();
+    Sequence delayClosePanelPanelLevel12();
+    Sequence delayClosePanelPiggyBank();
+    Sequence delayClosepanelChallegne();
+
+    void setUpPiggyBank();
+    void showPiggyBank();
+    void runPiggyTimer();
+    void checkAminPiggy(bool due);
+    void onPiggyFed();
+    void soundFullPiggyOnce();
+    Sequence delayRunFull();
+    Sequence delayPiggyBank(int amount);
+
+    MainThreadQueue ExecuteOnMainThread;
+    Handle<Tween> goldCount;
+    PiggyState piggyState = PiggyState::Unset;
+    bool isRun = false;             ///< A hint nudge is waiting.
+    bool isRunFirstAminPig = false; ///< The piggy's first "full" of this scene has ended.
+    bool isSoundFullCoin = false;
+    bool issOpenChallegne = false;
+    bool isShopOpen = false;
+    bool hasPiggyBank = false;
+};
+
+} // namespace spellbough

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "ingame/LoadColorIngame.h"
+
+namespace spellbough {
+
+/// The theme of every page, in order, from themes/pages.json. Each `GOBg` is a landscape in the world, fitted to the
+/// camera by a SetBackGroundFit.
+const std::vector<LoadColorIngame::bgIngame>& pageThemes();
+
+/// The backgrounds alone, for BackGroundController.
+std::vector<Template> pageBackgrounds();
+
+} // namespace spellbough
