@@ -32,3 +32,5 @@ function(spellbough_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARGN})
 endfunction()
+
+file(CREATE_LINK ${SPELLBOUGH_FONT} ${SPELLBOUGH_GENERATED_DIR}/font.ttf SYMBOLIC)

@@ -7,6 +7,17 @@
 
 namespace spellbough {
 
+struct PointerState {
+    Vec2 position{-1};
+    Vec2 delta{0};
+    /// Went down in this frame.
+    bool pressed = false;
+    /// Is down, the frame of the press included.
+    bool held = false;
+    /// Went up in this frame.
+    bool released = false;
+};
+
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 /// A finger in this frame. Positions are virtual pixels from the lower left.
@@ -17,17 +28,7 @@ struct Touch {
     Vec2 delta{0};
 
     bool lifted() const { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
-};
-
-struct PointerState {
-    Vec2 position{-1};
-    Vec2 delta{0};
-    /// Went down in this frame.
-    bool pressed = false;
-    /// Is down, the frame of the press included.
-    bool held = false;
-    /// Went up in this frame.
-    bool released = false;
+    PointerState state() const { return {position, delta, phase == TouchPhase::Began, !lifted(), lifted()}; }
 };
 
 struct InputEvent {

@@ -15,6 +15,10 @@ public:
     static Camera& addMain(Node& root, Color background = Color::hex(0x26304f));
     /// Null when the scene has none.
     static Camera* main();
+    /// Every running camera, lowest depth first.
+    static const std::vector<Handle<Camera>>& all();
+    /// The view of a camera of the standard size at the origin.
+    static Affine standardView();
 
     /// Half the height of the view, in world units.
     float orthographicSize = standardSize;
@@ -31,7 +35,7 @@ public:
     Rect visibleWorld() const;
 
 private:
-    void onCreate() override;
+    void onEnable() override;
 };
 
 } // namespace spellbough

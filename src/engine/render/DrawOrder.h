@@ -37,7 +37,7 @@ public:
     static const std::vector<Graphic*>& graphicsOf(const Node& node) { return node.graphics_; }
 
 private:
-    void visit(Node& node, const Pass& pass, Item inherited, bool onCanvas);
+    void visit(Node& node, const Pass& pass, Item item, bool onCanvas);
 
     Of what_ = Of::Graphics;
     std::vector<Pass> passes_;

@@ -12,7 +12,7 @@ public:
     /// Multiplies into what is drawn.
     Color color;
 
-    /// The painter is set up for the node's own space, its opacity and `color`.
+    /// The painter is set up for the node's own space and its opacity.
     virtual void paint(Painter& painter) = 0;
 };
 

@@ -9,6 +9,9 @@ namespace spellbough {
 
 class Engine;
 
+/// From virtual pixels to those of a window, which count from its top left. The screen is centred and letterboxed.
+Affine screenToWindow(Vec2 screenSize, Vec2 windowSize);
+
 /// The game's window, or a hidden stand-in for screenshots: it draws an engine's scene and feeds it input.
 class Window final : public Display {
 public:

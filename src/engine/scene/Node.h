@@ -128,7 +128,7 @@ public:
     Node& setScale(Vec2 scale);
     Node& setScale(float scale) { return setScale(Vec2(scale)); }
 
-    const Affine& world() const;
+    const Affine& world() const { return worldStale_ ? refreshWorld() : world_; }
     Vec2 worldPosition() const { return world().origin; }
     Node& setWorldPosition(Vec2 position);
     float worldRotation() const;
@@ -169,6 +169,8 @@ private:
     friend class Scheduler;
     friend class DrawOrder;
 
+    static constexpr unsigned fixedUpdateHook = 1, updateHook = 2, lateUpdateHook = 4;
+
     // A hook that T leaves alone is still Component's own member, and the component is left off that update list.
     template <class T>
     static constexpr unsigned updateHooksOf() {
@@ -182,7 +184,7 @@ private:
         constexpr bool noLate = requires {
             requires std::same_as<decltype(&T::onLateUpdate), Inherited>;
         };
-        return (noFixed ? 0U : 1U) | (noUpdate ? 0U : 2U) | (noLate ? 0U : 4U);
+        return (noFixed ? 0 : fixedUpdateHook) | (noUpdate ? 0 : updateHook) | (noLate ? 0 : lateUpdateHook);
     }
 
     void attach(std::unique_ptr<Component> component, unsigned updateHooks);
@@ -195,6 +197,7 @@ private:
     Vec2 anchorPoint() const;
     void layOut();
     void markMoved();
+    const Affine& refreshWorld() const;
 
     Node* parent_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;

@@ -37,6 +37,7 @@ public:
     float scaleFactor() const;
     /// Places the node now. This also happens at the end of every frame.
     void fit();
+    static void fitAll();
 
 private:
     void onCreate() override;

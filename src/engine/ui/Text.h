@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Font.h"
 #include "engine/render/Graphic.h"
 
 namespace spellbough {
@@ -44,10 +45,6 @@ public:
     void paint(Painter& painter) override;
 
 private:
-    struct Placed {
-        char32_t code;
-        Vec2 pen;
-    };
     struct Settings {
         Rect rect;
         Vec2 alignment;
@@ -68,7 +65,7 @@ private:
     Settings laidOut_{};
     std::u32string codes_;
     std::vector<Line> lines_;
-    std::vector<Placed> placed_;
+    std::vector<font::PlacedGlyph> placed_;
     Rect bounds_;
     float fittedSize_ = 0;
 };
