@@ -21,8 +21,8 @@ public:
 
 private:
     void onEnable() override;
-    void onDisable() override { stopAll(); }
     void onUpdate(float dt) override;
+    /// One step of the typing; there is nothing random about it.
     Sequence MakeRandomText();
 
     /// A step is due at the next update.

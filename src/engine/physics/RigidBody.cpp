@@ -1,0 +1,11 @@
+#include "engine/physics/RigidBody.h"
+
+#include "engine/physics/PhysicsWorld.h"
+
+namespace spellbough {
+
+void RigidBody::onEnable() {
+    PhysicsWorld::current().add(*this);
+}
+
+} // namespace spellbough
