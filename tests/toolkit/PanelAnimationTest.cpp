@@ -1,0 +1,152 @@
+#include "engine/render/DrawOrder.h"
+#include "engine/ui/Text.h"
+#include "support/EngineTest.h"
+#include "toolkit/AminButtonHover.h"
+#include "toolkit/ButtonClick.h"
+#include "toolkit/FuncGO.h"
+#include "toolkit/Near.h"
+#include "toolkit/ScaleGO.h"
+#include "toolkit/TextAminRunWord.h"
+#include "toolkit/UIAppear.h"
+
+#include <gmock/gmock.h>
+
+namespace spellbough {
+namespace {
+
+using PanelAnimationTest = EngineTest;
+using Mode = UIAppear::EaseType;
+
+TEST_F(PanelAnimationTest, EachModeOpensAndClosesWhileTheGameIsPaused) {
+    world.time.scale = 0;
+    const auto tint = [](Node& node) { return Vec2(node.get<Image>()->color.r, node.get<Image>()->color.g); };
+    const Vec2 value{0.25f, 0.5f};
+    const struct {
+        Mode mode;
+        std::function<Vec2(Node&)> read;
+        Vec2 closed, open;
+    } cases[] = {{Mode::MoveFrom, &Node::position, Vec2(10) + value, Vec2(10)},
+                 {Mode::ScaleFrom, &Node::scale, value, Vec2(1)},
+                 {Mode::SizeDeltaFrom, &Node::size, value, Vec2(80)},
+                 {Mode::SizeDeltaTo, &Node::size, Vec2(80), value},
+                 {Mode::ColorTo, tint, Vec2(1), value}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        Node& node = canvas.addChild("element", Vec2(10), Vec2(80));
+        node.add<Image>();
+        auto& appear = node.add<UIAppear>(c.mode, Vec3(value, 0));
+        std::string events;
+        appear.OnOpenCompleteEvent.connect([&] { events += "open "; });
+        appear.OnCloseCompleteEvent.connect([&] { events += "closed"; });
+        EXPECT_TRUE(near(c.read(node), c.closed));
+        run(0.2f);
+        EXPECT_TRUE(near(c.read(node), c.open));
+        appear.Close();
+        run(0.2f);
+        EXPECT_TRUE(near(c.read(node), c.closed));
+        EXPECT_EQ(events, "open closed");
+    }
+}
+
+TEST_F(PanelAnimationTest, AnElementIsHiddenUntilItsLatestDelayHasPassedAndAfterClosing) {
+    Node& node = canvas.addChild("element");
+    auto& appear = node.add<UIAppear>(Mode::ScaleFrom, Vec3(0), 0.5f, true);
+    run(0.3f);
+    appear.Appear();
+    run(0.4f);
+    EXPECT_EQ(node.alpha, 0);
+    run(0.3f);
+    EXPECT_EQ(node.alpha, 1);
+    appear.Close();
+    run(0.2f);
+    EXPECT_EQ(node.alpha, 0);
+    EXPECT_TRUE(node.active());
+}
+
+TEST_F(PanelAnimationTest, AppearAllOpensInactiveElementsOnceEach) {
+    Node& panel = canvas.addChild("panel").setActive(false);
+    Node& row = panel.addChild("row").setActive(false);
+    int opened = 0;
+    for (Node* node : {&panel, &row}) node->add<UIAppear>(Mode::ScaleFrom).OnOpenCompleteEvent.connect([&] { ++opened; });
+    panel.get<UIAppear>()->AppearAll();
+    run(0.2f);
+    EXPECT_TRUE(row.activeInHierarchy());
+    EXPECT_TRUE(near(row.scale(), Vec2(1)));
+    EXPECT_EQ(opened, 2);
+}
+
+TEST_F(PanelAnimationTest, AButtonLightsUpBouncesAndLeaves) {
+    Node& button = canvas.addChild("button", {0, 0}, {200, 200}).setScale(0.8f);
+    const auto& image = button.add<Image>();
+    Node& glow = button.addChild("glow");
+    button.add<AminButtonHover>(glow);
+    auto& bounce = button.add<ButtonClick>();
+    FuncGO::addEventTrigger(button, &PointerTarget::clicked, [&] { bounce._OnClick(); });
+    step();
+    EXPECT_FALSE(glow.active());
+    click(button);
+    EXPECT_TRUE(glow.active());
+    run(0.1f);
+    EXPECT_GT(button.scale().x, 1.1f);
+    move({10, 10});
+    run(0.2f);
+    EXPECT_FALSE(glow.active());
+    EXPECT_TRUE(near(button.scale(), Vec2(1)));
+    bounce._OnBack();
+    run(0.4f);
+    EXPECT_TRUE(near(button.scale(), Vec2(2)));
+    EXPECT_EQ(image.color.a, 0);
+}
+
+TEST_F(PanelAnimationTest, TheMainScreenComesApartAndCallsOffAWaitingLevelPanel) {
+    auto& screen = canvas.add<ScaleGO>();
+    screen.mainPanel = canvas.addChild("main");
+    screen.BtnPlay = screen.mainPanel->addChild("play").add<Button>();
+    for (auto& image : screen.mainImages) image = screen.mainPanel->addChild("image").add<Image>();
+    screen.levelPanel = canvas.addChild("levels").setActive(false);
+    screen.levelBg = screen.levelPanel->add<Image>(Color::hex(0));
+    screen.OpenListLevel(0.1f);
+    screen.CloseMain();
+    screen.OpenListLevel(1.2f);
+    run(1.1f);
+    EXPECT_TRUE(screen.mainPanel->active());
+    EXPECT_FALSE(screen.levelPanel->active());
+    run(0.9f);
+    EXPECT_FALSE(screen.mainPanel->active());
+    EXPECT_TRUE(near(screen.BtnPlay->node().scale(), Vec2(2)));
+    EXPECT_EQ(screen.mainImages[0]->color.a, 0);
+    EXPECT_TRUE(near(screen.mainImages[1]->node().worldPosition(), {-11, 0}));
+    EXPECT_TRUE(screen.levelPanel->active());
+    EXPECT_EQ(screen.levelBg->color, Color{});
+}
+
+TEST(TypewriterTextTest, WhatIsStillToComeShowsAsBlanksOnItsOwnLines) {
+    const std::tuple<const char*, int, const char*> cases[] = {{"ab\ncd", 1, "a \n   "}, {"ab\ncd", 2, "ab\n   "},
+                                                               {"ab\ncd", 5, "ab\ncd"},  {"a\nb\nc", 0, " \n \n   "},
+                                                               {"éèa", 1, "é  "},        {"", 0, ""}};
+    for (const auto& [text, typed, shown] : cases) EXPECT_EQ(TextAminRunWord::partlyTyped(text, typed), shown);
+}
+
+TEST_F(PanelAnimationTest, TheTypewriterTypesAssignedTextPausesAndSkips) {
+    Node& node = canvas.addChild("text");
+    const auto& text = node.add<Text>("old").text;
+    auto& typewriter = node.add<TextAminRunWord>();
+    typewriter.ORIGINAL_TEXT = "a long sentence";
+    step(6);
+    EXPECT_THAT(text, testing::MatchesRegex("a l[a-z]* +"));
+    world.time.scale = 0;
+    step(2);
+    const std::string paused = text;
+    step(10);
+    EXPECT_EQ(text, paused);
+    world.time.scale = 1;
+    typewriter.SkipTypewriter();
+    step(4);
+    EXPECT_EQ(text, "a long sentence");
+    typewriter.StartTypewriter();
+    step();
+    EXPECT_EQ(text, std::string(15, ' '));
+}
+
+} // namespace
+} // namespace spellbough
