@@ -17,7 +17,8 @@ void UIAppear::onCreate() {
     originScale = node().scale();
     image = node().get<Image>();
     if (image) originColor = image->color;
-    for (UIAppear* element : ExtentionClass::GetComponentsInAllChildren<UIAppear>(node())) alluias.emplace_back(element);
+    for (UIAppear* element : ExtentionClass::GetComponentsInAllChildren<UIAppear>(node()))
+        alluias.emplace_back(element);
 }
 
 void UIAppear::onEnable() {

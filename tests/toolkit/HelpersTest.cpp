@@ -15,7 +15,8 @@ const float nan = std::nanf("");
 
 TEST(FuncMathTest, SignsAndIntervals) {
     for (const auto& [x, sign] : {std::pair{0.f, 1}, {-0.f, 1}, {-0.0001f, -1}, {nan, -1}}) EXPECT_EQ(laydau(x), sign);
-    for (const Vec3 in : {Vec3(5, 10, 0), {5, 0, 10}, {10, 10, 0}, {3, 3, 3}}) EXPECT_TRUE(isBeetween(in.x, in.y, in.z));
+    for (const Vec3 in : {Vec3(5, 10, 0), {5, 0, 10}, {10, 10, 0}, {3, 3, 3}})
+        EXPECT_TRUE(isBeetween(in.x, in.y, in.z));
     for (const Vec3 out : {Vec3(4, 3, 3), {nan, 0, 1}, {0, nan, 1}}) EXPECT_FALSE(isBeetween(out.x, out.y, out.z));
 }
 
@@ -55,8 +56,9 @@ TEST(FuncMathTest, Crossings) {
 
 TEST(FuncStrTest, ClockTextDropsLeadingZeroFields) {
     const std::pair<double, const char*> cases[] = {
-        {0, "00"},           {10, "10"},           {59.9, "59"},           {60, "01:00"}, {10805, "03:00:05"},
-        {86399, "23:59:59"}, {86400, "1:00:00:00"}, {183600, "2:03:00:00"}, {-5, "-05"},   {-65, "-01:-05"}};
+        {0, "00"},           {10, "10"},          {59.9, "59"},          {60, "01:00"},
+        {10805, "03:00:05"}, {86399, "23:59:59"}, {86400, "1:00:00:00"}, {183600, "2:03:00:00"},
+        {-5, "-05"},         {-65, "-01:-05"}};
     for (const auto& [time, text] : cases) EXPECT_EQ(FuncStr::secondsToString(time), text);
 }
 
@@ -65,8 +67,10 @@ TEST(FuncStrTest, Colours) {
         EXPECT_EQ(FuncStr::parseColor(text), Color::hex(0xff8000)) << text;
     }
     EXPECT_FLOAT_EQ(FuncStr::parseColor("00000033").a, 0.2f);
-    for (const char* text : {"", "#123", static_cast<const char*>(nullptr)}) EXPECT_EQ(FuncStr::parseColor(text), Color{});
-    for (const char* text : {"12345g", "-12345", "1 3456"}) EXPECT_THROW(FuncStr::parseColor(text), std::invalid_argument);
+    for (const char* text : {"", "#123", static_cast<const char*>(nullptr)})
+        EXPECT_EQ(FuncStr::parseColor(text), Color{});
+    for (const char* text : {"12345g", "-12345", "1 3456"})
+        EXPECT_THROW(FuncStr::parseColor(text), std::invalid_argument);
 }
 
 using NodeHelpersTest = EngineTest;
@@ -75,9 +79,11 @@ struct Marker : Component {};
 TEST_F(NodeHelpersTest, ADelayedActionWaitsForGameTimeAndEndsWithItsNode) {
     auto& owner = root.addChild("owner").add<Marker>();
     int calls = 0;
-    FuncGO::invokeCoroutine(owner, [&] { ++calls; }, 0);
+    FuncGO::invokeCoroutine(
+        owner, [&] { ++calls; }, 0);
     EXPECT_EQ(calls, 0);
-    FuncGO::invokeCoroutine(owner, [&] { calls += 10; }, 0.5f);
+    FuncGO::invokeCoroutine(
+        owner, [&] { calls += 10; }, 0.5f);
     run(0.4f);
     owner.node().setActive(false).setActive(true);
     run(0.4f);

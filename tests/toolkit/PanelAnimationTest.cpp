@@ -67,7 +67,8 @@ TEST_F(PanelAnimationTest, AppearAllOpensInactiveElementsOnceEach) {
     Node& panel = canvas.addChild("panel").setActive(false);
     Node& row = panel.addChild("row").setActive(false);
     int opened = 0;
-    for (Node* node : {&panel, &row}) node->add<UIAppear>(Mode::ScaleFrom).OnOpenCompleteEvent.connect([&] { ++opened; });
+    for (Node* node : {&panel, &row})
+        node->add<UIAppear>(Mode::ScaleFrom).OnOpenCompleteEvent.connect([&] { ++opened; });
     panel.get<UIAppear>()->AppearAll();
     run(0.2f);
     EXPECT_TRUE(row.activeInHierarchy());

@@ -1,6 +1,6 @@
+#include "toolkit/PopupGenerator.h"
 #include "engine/render/Window.h"
 #include "support/EngineTest.h"
-#include "toolkit/PopupGenerator.h"
 
 #include <gmock/gmock.h>
 

@@ -1,6 +1,6 @@
+#include "toolkit/ScrollSnapScroll.h"
 #include "engine/ui/GridLayout.h"
 #include "support/EngineTest.h"
-#include "toolkit/ScrollSnapScroll.h"
 
 #include <gmock/gmock.h>
 

@@ -36,7 +36,8 @@ TEST_F(ValueTweenTest, ACurveMayOvershootAndRealTimeRunsThroughAPause) {
     TweenActionTree::addTweenAction(node, record, {3, 4}, 0);
     run(0.2f);
     EXPECT_THAT(values, ElementsAre(3));
-    TweenActionTree::addTweenAction(node, record, {0, 10}, 0.5f, Curve{{0, 0}, {0.5f, 2}, {1, 0}}).ignoreTimeScale(true);
+    TweenActionTree::addTweenAction(node, record, {0, 10}, 0.5f, Curve{{0, 0}, {0.5f, 2}, {1, 0}})
+        .ignoreTimeScale(true);
     run(0.6f);
     EXPECT_GT(std::ranges::max(values), 19);
     EXPECT_EQ(values.back(), 10);

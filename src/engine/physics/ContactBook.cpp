@@ -8,8 +8,9 @@ using Contact = ContactBook::Contact;
 
 bool lists(const std::vector<Contact>& contacts, const Contact& wanted) {
     return std::ranges::any_of(contacts, [&wanted](const Contact& c) {
-        return c.trigger == wanted.trigger && ((c.a.collider == wanted.a.collider && c.b.collider == wanted.b.collider) ||
-                                               (c.a.collider == wanted.b.collider && c.b.collider == wanted.a.collider));
+        return c.trigger == wanted.trigger &&
+               ((c.a.collider == wanted.a.collider && c.b.collider == wanted.b.collider) ||
+                (c.a.collider == wanted.b.collider && c.b.collider == wanted.a.collider));
     });
 }
 
