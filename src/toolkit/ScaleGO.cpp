@@ -12,7 +12,7 @@ constexpr float offstageX = 11;
 void growAway(Node& node) {
     constexpr float time = 0.75f;
     if (auto* image = node.get<Image>()) tween::color(*image, {1, 1, 1, 0}, time);
-    tween::scale(node, 2, time).ease(Ease::InOutCubic);
+    tween::scale(node, 2, time).ease(Ease::InOutQuint);
 }
 
 void slideTo(Node& node, float worldX) {

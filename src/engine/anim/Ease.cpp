@@ -34,6 +34,7 @@ float eased(Ease ease, float t) {
     case Ease::InCubic: return t * t * t;
     case Ease::OutCubic: return 1 - left * left * left;
     case Ease::InOutCubic: return t < 0.5f ? 4 * t * t * t : 1 - 4 * left * left * left;
+    case Ease::InOutQuint: return t < 0.5f ? 16 * std::pow(t, 5.f) : 1 - 16 * std::pow(left, 5.f);
     case Ease::InSine: return 1 - std::cos(t * pi / 2);
     case Ease::OutSine: return std::sin(t * pi / 2);
     case Ease::InOutSine: return (1 - std::cos(t * pi)) / 2;
