@@ -26,6 +26,24 @@ std::string upperCase(std::string text) {
     return text;
 }
 
+std::vector<std::string> split(std::string_view text, char separator) {
+    std::vector<std::string> pieces(1);
+    for (const char c : text) {
+        if (c == separator) {
+            pieces.emplace_back();
+        } else {
+            pieces.back() += c;
+        }
+    }
+    return pieces;
+}
+
+std::string lowerCase(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
 std::string trimmed(std::string text) {
     constexpr const char* blanks = " \t\n\v\f\r";
     text.erase(text.find_last_not_of(blanks) + 1);

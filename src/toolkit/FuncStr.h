@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 /// Clock texts, colour texts and the tidying of names.
 namespace spellbough::FuncStr {
@@ -23,6 +24,9 @@ inline Color parseColor(const char* hexstring) {
 
 /// Changes only the letters a to z.
 std::string upperCase(std::string text);
+std::string lowerCase(std::string text);
 std::string trimmed(std::string text);
+/// Empty pieces are kept, so there is always at least one.
+std::vector<std::string> split(std::string_view text, char separator);
 
 } // namespace spellbough::FuncStr
