@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/Canvas.h"
+#include "scenes/widgets/Layout.h"
 
 namespace spellbough {
 
@@ -19,17 +20,13 @@ Rect gridSquare(Vec2 canvasSize, float bottom) {
     return below.size().x > between.size().x ? below : between;
 }
 
-Node& addLayer(Node& canvas, std::string name) {
-    return canvas.addChild(std::move(name)).stretch();
-}
-
 } // namespace
 
 WordLayout::WordLayout(Vec2 canvasSize) : size(canvasSize) {
     const Vec2 edge = size / 2.f;
     const Vec2 spare = glm::max(size - referenceScreen, Vec2(0));
 
-    wheel = {0, -edge.y + bannerHeight + 24 + wheelDiameter / 2 + spare.y * 0.14f};
+    wheel = {0, -edge.y + widgets::bannerHeight + 34 + wheelDiameter / 2 + spare.y * 0.14f};
     strip = {0, wheel.y + wheelDiameter / 2 + 66 + spare.y * 0.05f};
     grid = gridSquare(size, strip.y + 62);
 
@@ -52,8 +49,8 @@ WordLayout::WordLayout(Vec2 canvasSize) : size(canvasSize) {
 }
 
 WordLayers::WordLayers(Node& root)
-    : canvas(Canvas::addTo(root, "Canvas")), layout(canvas.size()), backdrop(addLayer(canvas, "backdrop")),
-      board(addLayer(canvas, "board")), display(addLayer(canvas, "display")), effects(addLayer(canvas, "effects")),
-      popups(addLayer(canvas, "popups")) {}
+    : canvas(Canvas::addTo(root, "Canvas")), layout(canvas.size()), backdrop(widgets::layer(canvas, "backdrop")),
+      board(widgets::layer(canvas, "board")), display(widgets::layer(canvas, "display")),
+      effects(widgets::layer(canvas, "effects")), popups(widgets::layer(canvas, "popups")) {}
 
 } // namespace spellbough

@@ -6,8 +6,6 @@ namespace spellbough {
 
 /// Where everything of the word scene goes on a canvas of a given size. Positions are from the canvas's centre.
 struct WordLayout {
-    /// The strip along the bottom that belongs to the advertising banner.
-    static constexpr float bannerHeight = 150;
     static constexpr float wheelDiameter = 636;
     static constexpr float topButtonSize = 100;
     static constexpr float sideButtonSize = 120;

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/Enums.h"
+#include "engine/Math.h"
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+// The sizes and shapes of the wheel, the swipe line, the grid and the word strip, in canvas units.
+namespace spellbough {
+
+/// The wheel's letters from a level's text, which is "A-B-C", or plainly "PLANE" for four letters or more.
+std::vector<KeyWord> wheelLetters(std::string_view text);
+/// Tiles shrink as the wheel fills up.
+float tileScale(int letterCount);
+/// Place `index` on a wheel of `letterCount`, clockwise from the top; negative indices run the other way.
+Vec2 tilePlace(int index, int letterCount);
+/// The side of the largest square hit box for tiles at these places, such that no two overlap and a straight drag
+/// between two tiles misses all the others.
+float tileHitSize(std::span<const Vec2> places);
+
+/// A smooth curve through three or more points (uniform Catmull-Rom). Fewer are returned as they are.
+std::vector<Vec2> DrawPathHelper(std::span<const Vec2> points);
+
+struct GridFit {
+    static constexpr int spacing = 10;
+
+    /// The cell sizes that the columns and the rows would each allow.
+    int byColumns = 0;
+    int byRows = 0;
+
+    int cell() const { return std::min(byColumns, byRows); }
+};
+GridFit fitGrid(Vec2 area, int columns, int rows);
+/// The margin on the left and on the right that centres the columns in `area`.
+int gridPadding(GridFit fit, Vec2 area, int columns, Vec2 screenSize);
+
+Vec2 stripSize(int letterCount);
+
+} // namespace spellbough

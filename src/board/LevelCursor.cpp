@@ -1,0 +1,41 @@
+#include "board/LevelCursor.h"
+
+#include "core/GameManager.h"
+
+namespace spellbough {
+
+namespace {
+
+constexpr int lastLevel = 500;
+
+/// A replay of the first tutorial must leave the player's own level as it is.
+bool isTutorialReplay() {
+    return GameManager::instance->isShowtutSetting;
+}
+
+} // namespace
+
+void alignLevelCursor() {
+    GameManager::currentIDMap = std::clamp(GameManager::currentIDMap, 1, lastLevel);
+    if (!GameManager::moveCursorTo(GameManager::currentIDMap))
+        GameManager::currentIDGroup = GameManager::currentIDPage = 0;
+}
+
+bool isFrontierLevel() {
+    const LevelDataWord* level = GameManager::findLevel(GameManager::currentIDMap);
+    return level && level->StatusLevel == StatusLevel::During;
+}
+
+CurrentLevel loadLevelInProgress() {
+    if (!isTutorialReplay()) {
+        const CurrentLevel stored = GameManager::loadCurrentLevel();
+        if (stored.Level == GameManager::currentIDMap) return stored;
+    }
+    return {GameManager::currentIDMap, {}, 0};
+}
+
+void storeLevelInProgress(const CurrentLevel& record) {
+    if (!isTutorialReplay()) GameManager::saveCurrentLevel(record);
+}
+
+} // namespace spellbough

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/Records.h"
+
+namespace spellbough {
+
+/// Keeps `GameManager::currentIDMap` within the game's levels, and points the group and the page at that level.
+void alignLevelCursor();
+
+/// The level being played is the player's newest, the only one that earns knowledge.
+bool isFrontierLevel();
+
+/// What is stored of the level being played; an empty record when the stored one belongs to another level.
+CurrentLevel loadLevelInProgress();
+void storeLevelInProgress(const CurrentLevel& record);
+
+} // namespace spellbough

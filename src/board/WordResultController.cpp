@@ -1,0 +1,197 @@
+#include "board/WordResultController.h"
+
+#include "board/BoardLinks.h"
+#include "board/BonusJar.h"
+#include "board/GameController.h"
+#include "board/LineDrawer.h"
+#include "board/ListAnswerController.h"
+#include "core/GameManager.h"
+#include "core/SoundController.h"
+#include "core/StStorageLocal.h"
+#include "engine/anim/Animator.h"
+#include "toolkit/FuncStr.h"
+
+namespace spellbough {
+
+namespace {
+
+constexpr const char* hiding = "hiding";
+constexpr float hideSeconds = 0.25f;
+/// An accepted word stays this long before its letters leave.
+constexpr float collectSeconds = 0.4f;
+constexpr float jarFlightSeconds = 0.75f;
+
+/// Where a letter stands on the strip, from its centre.
+Vec2 letterPlace(std::size_t index, std::size_t count) {
+    constexpr float pitch = 48;
+    return {pitch * (static_cast<float>(index) - static_cast<float>(count - 1) / 2), 0};
+}
+
+void shakeJar() {
+    const Handle<Node> jar = BoardLinks::instance->btnWordBonus;
+    // A jar that has left with the rest of the display stays away.
+    if (jar && !GameController::instance->isLeaving) jar->get<Animator>()->play("AddWord");
+}
+
+} // namespace
+
+void WordResultController::onCreate() {
+    if (!instance) instance = this;
+}
+
+void WordResultController::onStart() {
+    node().child(0).setActive(false);
+}
+
+void WordResultController::play(std::string_view state) {
+    node().get<Animator>()->play(state);
+}
+
+void WordResultController::LoadDataWordResult(const std::vector<WordClass>& CurentValue) {
+    countKey = static_cast<int>(CurentValue.size());
+    stop(hiding);
+    node().get<Animator>()->reset();
+    node().child(0).setActive(true);
+    ParentContent->destroyChildren();
+    if (countKey > 0) widchPanel->setSize(stripSize(countKey));
+
+    item = instantiate(ItemWord, *ParentContent);
+    Text& text = *item->findFirst<Text>(Node::Search::All);
+    text.text = LineDrawer::ReturnWord(CurentValue);
+    text.color = BoardLinks::instance->theme.ColorTextResult;
+}
+
+Sequence WordResultController::tatdotngot() {
+    play("Hide");
+    co_await seconds(hideSeconds);
+    node().child(0).setActive(false);
+}
+
+void WordResultController::dismiss(Handle<Node> judged) {
+    if (item && item != judged) return;
+    stop(hiding);
+    start(tatdotngot(), hiding);
+    if (!item) return;
+    item->get<Animator>()->play("Hide");
+    std::exchange(item, nullptr)->destroy(hideSeconds);
+}
+
+void WordResultController::ClearWord() {
+    const GameController& level = *GameController::instance;
+    start(DelayClearWord(level.ListLocationFinish, level.ListStringFinish));
+}
+
+Sequence WordResultController::DelayClearWord(std::vector<Vec2> targets, std::vector<std::string> letters) {
+    const Handle<Node> judged = item;
+    // An answer completed by a hint was never on the strip, so nothing flies.
+    const std::size_t count = judged ? std::min<std::size_t>(countKey, targets.size()) : 0;
+    play("Collect");
+    co_await seconds(collectSeconds);
+    dismiss(judged);
+    for (std::size_t i = 0; i < count; ++i) {
+        flyToCell(letters[i], letterPlace(i, count), targets[i]);
+        co_await seconds(0.035f);
+    }
+}
+
+void WordResultController::flyToCell(const std::string& letter, Vec2 from, Vec2 target) {
+    constexpr float flightSeconds = 0.3f;
+    Node& flying = instantiate(Word, *parent).setPosition(from);
+    flying.setSize(ListAnswerController::instance->ListGO.front()->node().size() - 10.f);
+    Text& text = *flying.findFirst<Text>();
+    text.text = letter;
+    text.color = BoardLinks::instance->theme.ColorTextResult;
+    tween::moveWorld(flying, target, flightSeconds).ease(Ease::OutCubic);
+    flying.destroy(flightSeconds);
+}
+
+void WordResultController::ClearWordFail() {
+    start(DelayClearWordFail());
+}
+
+Sequence WordResultController::DelayClearWordFail() {
+    const Handle<Node> judged = item;
+    if (judged && countKey > 1) {
+        play("Fail");
+        co_await seconds(0.5f);
+    }
+    dismiss(judged);
+}
+
+void WordResultController::ClearWordIsHaveResult(const spellbough::Word& value) {
+    ListAnswerController::instance->ShowIsHave(value);
+    start(DelayClearIsHave());
+}
+
+void WordResultController::CleraWordisHave() {
+    shakeJar();
+    start(DelayClearIsHave());
+}
+
+Sequence WordResultController::DelayClearIsHave() {
+    const Handle<Node> judged = item;
+    play("Collect");
+    co_await seconds(0.6f);
+    dismiss(judged);
+}
+
+void WordResultController::ClearHaveBonus(const std::string& word) {
+    start(DelayClearHaveBonus(word));
+}
+
+Sequence WordResultController::DelayClearHaveBonus(std::string word) {
+    const Handle<Node> judged = item;
+    play("Collect");
+    co_await seconds(collectSeconds);
+    flyToJar(FuncStr::upperCase(word));
+    co_await seconds(0.2f);
+    dismiss(judged);
+    co_await seconds(0.51f);
+
+    // The scene is about to go and would take the gift with it. The next bonus word pays it instead.
+    if (GameController::instance->isLeaving) co_return;
+    // The very first bonus word is met by the jar's tutorial.
+    if (!StStorageLocal::GetBool("OpenWordBonus")) shakeJar();
+    BoardLinks::instance->OpenWordBonus.emit();
+    if (GameManager::currentData.CountBonus < bonusJar::goal()) co_return;
+    start(delayAnimationWordReward(bonusJar::rewardGold));
+    isReally = true;
+}
+
+void WordResultController::flyToJar(const std::string& word) {
+    Node& group = instantiate(parentTg, *parent);
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        Node& letter = instantiate(WordBonusFly, group).setPosition(letterPlace(i, word.size()));
+        Text& text = *letter.findFirst<Text>();
+        text.text = word[i];
+        tween::value(text, 1, 0, 0.5f, [&text](float alpha) { text.outlineColor.a = alpha; });
+        tween::move(letter, {0, 0}, 2);
+    }
+    const Vec2 from = group.worldPosition();
+    const Handle<Node> jar = BoardLinks::instance->btnWordBonus;
+    const Bezier path{from, {-1.69f, 0.06f}, {-2.3f, -1.73f}, jar ? jar->worldPosition() : from};
+    tween::moveAlong(group, path, jarFlightSeconds).ease(Ease::InOutSine);
+    tween::scale(group, 0.5f, jarFlightSeconds).ease(Ease::InQuad);
+    group.destroy(jarFlightSeconds + 0.01f);
+}
+
+Sequence WordResultController::delayAnimationWordReward(int value) {
+    co_await seconds(0.04f);
+    if (!std::exchange(isReally, false)) co_return;
+    SoundController::play(&SoundClips::WordBonus);
+    const auto together = StStorageLocal::transaction();
+    GameManager::currentData.CountBonus = 0;
+    GameManager::SaveData();
+    StStorageLocal::SetInt(bonusJar::CurrentCountBonus, 0);
+    StStorageLocal::SetBool(bonusJar::IsShowAnimation, true);
+    StStorageLocal::SetInt(bonusJar::TimesClameBonus, StStorageLocal::GetInt(bonusJar::TimesClameBonus) + 1);
+    BoardLinks::instance->showGoldGift.emit(value);
+}
+
+void WordResultController::HideInWin() {
+    ParentContent->destroyChildren();
+    node().child(0).setActive(false);
+    ParentContent->parent()->setActive(false);
+}
+
+} // namespace spellbough

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/Records.h"
+#include "engine/scene/Node.h"
+
+namespace spellbough {
+
+/// The strip above the wheel. It spells the swipe in progress and acts out the verdict: an answer flies into the grid,
+/// a bonus word into the jar, a wrong word shakes. It also pays the jar out when it is full.
+/// Its node has an Animator, and its first child is the visible strip.
+class WordResultController : public Component {
+public:
+    static inline Handle<WordResultController> instance;
+
+    /// Holds the word.
+    Handle<Node> ParentContent;
+    /// The pill behind the word.
+    Handle<Node> widchPanel;
+    /// The word on the strip: a Text, and an Animator with "Hide".
+    Template ItemWord;
+    /// One flying letter of an answer, and one of a bonus word. Each holds a Text.
+    Template Word;
+    Template WordBonusFly;
+    /// Holds whatever flies, and marks where it starts.
+    Handle<Node> parent;
+    /// Carries a bonus word's letters to the jar.
+    Template parentTg;
+    /// The number of letters shown last.
+    int countKey = 0;
+    /// The jar's reward is due.
+    bool isReally = false;
+
+    void LoadDataWordResult(const std::vector<WordClass>& CurentValue);
+    /// A new answer.
+    void ClearWord();
+    void ClearWordFail();
+    /// An answer found before.
+    void ClearWordIsHaveResult(const spellbough::Word& value);
+    /// A bonus word found before.
+    void CleraWordisHave();
+    /// A new bonus word.
+    void ClearHaveBonus(const std::string& word);
+    void HideInWin();
+
+private:
+    void onCreate() override;
+    void onStart() override;
+    Sequence DelayClearWord(std::vector<Vec2> targets, std::vector<std::string> letters);
+    Sequence DelayClearWordFail();
+    Sequence DelayClearIsHave();
+    Sequence DelayClearHaveBonus(std::string word);
+    Sequence delayAnimationWordReward(int value);
+    /// Hides the strip.
+    Sequence tatdotngot();
+
+    void play(std::string_view state);
+    /// Takes a judged word and the strip away, unless the player has begun the next word by now.
+    void dismiss(Handle<Node> judged);
+    void flyToCell(const std::string& letter, Vec2 from, Vec2 target);
+    void flyToJar(const std::string& word);
+
+    Handle<Node> item;
+};
+
+} // namespace spellbough
