@@ -1,0 +1,169 @@
+#include "engine/platform/Store.h"
+
+#include "engine/platform/Resources.h"
+#include "support/ErrorOf.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
+
+#include <csignal>
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace spellbough {
+namespace {
+
+using testing::HasSubstr;
+
+/// Makes every write past `bytes` of any file fail, as on a full disk.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes) : handler(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &before);
+        const rlimit limit{bytes, before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, handler);
+    }
+
+private:
+    void (*handler)(int);
+    rlimit before{};
+};
+
+TEST(Store, KeepsValuesAndTheirKindsAcrossRuns) {
+    const TempFolder parent;
+    const auto folder = parent.path() / "new?%41 #folder";
+    const std::string awkward("a\0'b\"; DROP TABLE settings;", 27);
+    {
+        Store store(folder);
+        store.setString(awkward, awkward);
+        store.setString("empty", {});
+        store.setString("digits", "12");
+        store.setString("number", "replaced");
+        store.setInt("number", -7);
+        store.setInt("gone", 1);
+        store.remove("gone");
+    }
+    EXPECT_TRUE(exists(folder / "save.db"));
+    const Store store(folder);
+    EXPECT_EQ(store.getString(awkward), awkward);
+    EXPECT_EQ(store.getString("empty", "fallback"), "");
+    EXPECT_EQ(store.getInt("number"), -7);
+    EXPECT_EQ(store.getString("number", "fallback"), "fallback");
+    EXPECT_EQ(store.getInt("digits", 5), 5);
+    EXPECT_FALSE(store.has("gone"));
+}
+
+TEST(Store, OnlyTheOutermostTransactionCommits) {
+    const TempFolder folder;
+    const auto dieInMidTransaction = [&] {
+        Store store(folder.path());
+        {
+            const Transaction whole(store);
+            store.setInt("whole", 1);
+        }
+        const Transaction outer(store);
+        {
+            const Transaction inner(store);
+            store.setInt("half", 1);
+        }
+        raise(SIGKILL);
+    };
+    EXPECT_EXIT(dieInMidTransaction(), testing::KilledBySignal(SIGKILL), "");
+    const Store store(folder.path());
+    EXPECT_TRUE(store.has("whole"));
+    EXPECT_FALSE(store.has("half"));
+}
+
+TEST(Store, AnExceptionUndoesTheTransaction) {
+    Store store;
+    errorOf([&] {
+        const Transaction together(store);
+        store.setInt("gold", 1);
+        throw std::runtime_error("stop");
+    });
+    EXPECT_FALSE(store.has("gold"));
+    EXPECT_TRUE(store.setInt("gold", 2));
+}
+
+TEST(Store, AFullDiskLeavesEarlierValuesWholeAndRecovers) {
+    const TempFolder folder;
+    const LogCapture log;
+    Store store(folder.path());
+    store.setString("levels", "old");
+    bool saved = true;
+    {
+        const FullDisk full(100'000);
+        saved = store.setString("levels", std::string(200'000, 'x'));
+        // The smaller value fails at the commit; the larger overflows SQLite's cache and fails at the write.
+        for (const size_t size : {200'000, 8'000'000}) {
+            const Transaction together(store);
+            store.setInt("before", 1);
+            store.setString("levels", std::string(size, 'x'));
+            store.setInt("after", 1);
+        }
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(log.contains("Could not save levels"));
+    EXPECT_EQ(store.getString("levels"), "old");
+    EXPECT_FALSE(store.has("before") || store.has("after"));
+    EXPECT_TRUE(store.setString("levels", "new"));
+}
+
+TEST(Store, StillReadsWhenTheDiskIsFullAtStart) {
+    const TempFolder folder;
+    const LogCapture log;
+    Store(folder.path()).setInt("gold", 200);
+    int gold = 0;
+    {
+        const FullDisk full(0);
+        Store store(folder.path());
+        store.setInt("gold", 300);
+        gold = store.getInt("gold");
+    }
+    EXPECT_EQ(gold, 200);
+    EXPECT_EQ(Store(folder.path()).getInt("gold"), 200);
+}
+
+TEST(Store, StillReadsFromAReadOnlyFolder) {
+    namespace fs = std::filesystem;
+    const TempFolder folder;
+    Store(folder.path()).setInt("gold", 200);
+    fs::permissions(folder.path() / "save.db", fs::perms{0444});
+    fs::permissions(folder.path(), fs::perms{0555});
+    const auto playAsNobody = [&] {
+        constexpr uid_t nobody = 65534;
+        if (getuid() == 0 && setuid(nobody) != 0) _exit(2);
+        Store store(folder.path());
+        _exit(!store.setInt("gold", 300) && store.getInt("gold") == 200 ? 0 : 1);
+    };
+    EXPECT_EXIT(playAsNobody(), testing::ExitedWithCode(0), "Could not save gold");
+    fs::permissions(folder.path(), fs::perms::owner_all);
+}
+
+TEST(Store, MovesEveryDamagedFileAsideAndDeletesNone) {
+    const TempFolder folder;
+    const LogCapture log;
+    const std::string prose(500, 'x');
+    folder.write("save.db", prose);
+    EXPECT_TRUE(Store(folder.path()).setString("levels", std::string(50'000, 'y')));
+
+    const std::string cutShort = resources::readFile(folder.path() / "save.db").substr(0, 20'000);
+    folder.write("save.db", cutShort);
+    EXPECT_TRUE(Store(folder.path()).setInt("gold", 1));
+    EXPECT_EQ(resources::readFile(folder.path() / "save.db.damaged-1"), prose);
+    EXPECT_EQ(resources::readFile(folder.path() / "save.db.damaged-2"), cutShort);
+}
+
+TEST(Store, RefusesASecondCopyAndAnUnusableFolder) {
+    const TempFolder folder;
+    const Store first(folder.path());
+    EXPECT_THAT(errorOf([&] { Store second(folder.path()); }), HasSubstr("another copy"));
+    EXPECT_THAT(errorOf([&] { Store inFile(folder.write("file", "") / "data"); }), HasSubstr("cannot use"));
+}
+
+} // namespace
+} // namespace spellbough
