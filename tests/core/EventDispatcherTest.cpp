@@ -10,7 +10,8 @@ using namespace EventDispatcherExtension;
 
 class EventDispatcherTest : public EngineTest {
 protected:
-    EventDispatcher::ListenerId listen(char name, std::function<void()> then = [] {}) {
+    EventDispatcher::ListenerId listen(
+        char name, std::function<void()> then = [] {}) {
         return RegisterListener(screen, EventID::PanelShop, [this, name, then] {
             heard += name;
             then();

@@ -23,8 +23,8 @@ DataLevelGame levelsOf(std::string_view statuses) {
 
 TEST(Progress, MergingKeepsStatusesByPositionAndOpensNewLevels) {
     const std::pair<const char*, const char*> storedAndMerged[] = {
-        {"", "DLL LL"},       {"CCD LL", "CCD LL"}, {"CCC", "CCC DL"},          {"CC", "CCD LL"},
-        {"CC CD", "CCL CD"},  {"CC C", "CCL CD"},   {"CCCC CCD L", "CCC CC"}, {"CCC CC", "CCC CC"},
+        {"", "DLL LL"},      {"CCD LL", "CCD LL"}, {"CCC", "CCC DL"},        {"CC", "CCD LL"},
+        {"CC CD", "CCL CD"}, {"CC C", "CCL CD"},   {"CCCC CCD L", "CCC CC"}, {"CCC CC", "CCC CC"},
     };
     for (const auto& [stored, merged] : storedAndMerged) {
         DataLevelGame content = levelsOf("LLL LL");
@@ -63,13 +63,13 @@ TEST(Progress, RolledGiftsHangNearAndFarAndUseEveryPrize) {
             for (const GiftTree& gift : tree.ListGift) {
                 const bool near = gift.ID < 2;
                 EXPECT_LE(std::abs(gift.PotisionX), near ? 1.7f : 5);
-                EXPECT_THAT(gift.PotisionY, AllOf(Ge(near ? 0.3f : 1.5f), Le(near ? 1.7f : 7.5f)));
+                EXPECT_THAT(gift.PotisionY, testing::AllOf(Ge(near ? 0.3f : 1.5f), Le(near ? 1.7f : 7.5f)));
                 prizes[tree.IDTree].emplace(gift.typeGift, gift.Value);
             }
         }
     }
     using testing::SizeIs;
-    EXPECT_THAT(prizes, ElementsAre(SizeIs(4), SizeIs(5), SizeIs(6), SizeIs(6)));
+    EXPECT_THAT(prizes, testing::ElementsAre(SizeIs(4), SizeIs(5), SizeIs(6), SizeIs(6)));
 }
 
 TEST(Progress, EachRewardGoesToItsOwnCounter) {

@@ -75,7 +75,8 @@ struct FakeServices final : AdService, Analytics, RemoteConfig, Messaging {
 class ServicesTest : public EngineTest {
 protected:
     ServicesTest() {
-        const Services services{settings, fake, fake, fake, fake, social, [this](auto& link) { fake.links.push_back(link); }};
+        const Services services{
+            settings, fake, fake, fake, fake, social, [this](auto& link) { fake.links.push_back(link); }};
         root.addChild("ShowAds").add<ShowAds>(services);
         root.addChild("Bridge").add<Bridge>(services);
         root.addChild("ServiceControl").add<ServiceControl>(services);
@@ -105,8 +106,9 @@ protected:
 };
 
 TEST_F(ServicesTest, ConsentComesBeforeTheServiceStartsAndTheRequestsAfter) {
-    EXPECT_THAT(fake.calls, ElementsAre("consent 0 true", "network 0", "consent 1 accepted", "consent 1 1.0.0", "consent 2 true",
-                                        "consent 3 true", "pause", "app", "interstitial", "video", "banner"));
+    EXPECT_THAT(fake.calls,
+                ElementsAre("consent 0 true", "network 0", "consent 1 accepted", "consent 1 1.0.0", "consent 2 true",
+                            "consent 3 true", "pause", "app", "interstitial", "video", "banner"));
     EXPECT_TRUE(social.isInitialized());
 }
 
@@ -200,7 +202,7 @@ TEST_F(ServicesTest, TheBannerHidesAtItsFirstLoadAndAtEveryFailure) {
 TEST_F(ServicesTest, OnlyAFetchedWholeNumberReplacesTheInterval) {
     using Status = RemoteConfig::FetchInfo::Status;
     const std::tuple<Status, const char*, float> cases[] = {
-        {Status::Failure, "45", 30}, {Status::Pending, "45", 30},   {Status::Success, "", 30},
+        {Status::Failure, "45", 30},  {Status::Pending, "45", 30},   {Status::Success, "", 30},
         {Status::Success, "4.5", 30}, {Status::Success, "soon", 30}, {Status::Success, "45", 45},
     };
     for (const auto& [status, value, interval] : cases) {
@@ -245,7 +247,8 @@ TEST_F(ServicesTest, CallbacksThatComeAfterTheEndDoNothing) {
 TEST_F(ServicesTest, LevelsAreReportedWithTwoDigitsAndOnlyLinksWithAnAddressOpen) {
     Bridge::instance->LeveLoaded(7);
     Bridge::instance->LeveLoaded(123);
-    EXPECT_THAT(fake.events, ElementsAre("LevelLoaded_07", "LevelLoaded=lvl_07", "LevelLoaded_123", "LevelLoaded=lvl_123"));
+    EXPECT_THAT(fake.events,
+                ElementsAre("LevelLoaded_07", "LevelLoaded=lvl_07", "LevelLoaded_123", "LevelLoaded=lvl_123"));
     Bridge::instance->btnProxy();
     Bridge::instance->btnRate();
     EXPECT_THAT(fake.links, ElementsAre("https://example.org/store"));

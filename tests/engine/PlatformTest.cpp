@@ -47,7 +47,7 @@ TEST(Random, FollowsTheReferenceSequenceAndKeepsToItsRanges) {
     std::set<int> seen;
     for (int n = 0; n < 200; ++n) {
         seen.insert(random.range(-1, 2));
-        EXPECT_THAT(random.range(2.f, 3.f), AllOf(testing::Ge(2), testing::Le(3)));
+        EXPECT_THAT(random.range(2.f, 3.f), testing::AllOf(testing::Ge(2), testing::Le(3)));
     }
     EXPECT_EQ(seen, (std::set{-1, 0, 1}));
     EXPECT_EQ(random.range(4, 4), 4);

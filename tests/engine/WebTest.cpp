@@ -16,7 +16,8 @@ protected:
         server.Get("/hello", [](const auto&, auto& answer) { answer.set_content("hello", "text/plain"); });
         server.Get("/moved", [](const auto&, auto& answer) { answer.set_redirect("/hello"); });
         server.Get("/local", [](const auto&, auto& answer) { answer.set_redirect("file:///etc/passwd"); });
-        server.Get("/huge", [](const auto&, auto& answer) { answer.set_content(std::string(5000, 'x'), "text/plain"); });
+        server.Get("/huge",
+                   [](const auto&, auto& answer) { answer.set_content(std::string(5000, 'x'), "text/plain"); });
         server.Get("/held", [this](const auto&, auto&) { released.wait(); });
         base = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
         thread = std::thread([this] { server.listen_after_bind(); });
@@ -76,7 +77,8 @@ TEST_F(WebTest, ASilentServerTimesOutAndHoldsUpNothingElse) {
 
 TEST(Links, OnlyPlainWebAddressesPass) {
     for (const char* good : {"https://example.org/a?b=c&d=%20", "http://example.org"}) EXPECT_TRUE(isWebAddress(good));
-    for (const char* bad : {"", "https://", "file:///etc/passwd", "--help", "javascript:1", "https://a b", "http://a\n"})
+    for (const char* bad :
+         {"", "https://", "file:///etc/passwd", "--help", "javascript:1", "https://a b", "http://a\n"})
         EXPECT_FALSE(isWebAddress(bad)) << bad;
 }
 

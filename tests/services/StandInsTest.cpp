@@ -15,14 +15,16 @@ using testing::HasSubstr;
 TEST(Settings, AFileOverridesOnlyWhatItNames) {
     const TempFolder folder;
     create_directory(folder.path() / "spellbough");
-    folder.write("spellbough/settings.json", R"({"ads": {"enabled": false}, "links": {"store": "https://example.org"}})");
+    folder.write("spellbough/settings.json",
+                 R"({"ads": {"enabled": false}, "links": {"store": "https://example.org"}})");
     setenv("XDG_CONFIG_HOME", folder.path().c_str(), 1);
     const Settings usersOwn = Settings::load();
     EXPECT_FALSE(usersOwn.ads.enabled);
     EXPECT_EQ(usersOwn.links.store, "https://example.org");
     EXPECT_EQ(usersOwn.ads.bannerUnit, Settings::shipped().ads.bannerUnit);
 
-    const Settings named = Settings::load(folder.write("other.json", R"({"dictionary": {"address": "http://127.0.0.1:81"}})"));
+    const Settings named =
+        Settings::load(folder.write("other.json", R"({"dictionary": {"address": "http://127.0.0.1:81"}})"));
     EXPECT_TRUE(named.ads.enabled);
     EXPECT_EQ(named.dictionaryAddress, "http://127.0.0.1:81");
 }
@@ -50,10 +52,11 @@ TEST(FileAnalytics, KeepsTheNewestWholeLinesWithinItsLimit) {
     for (int n = 1; n <= 100; ++n) analytics.logEvent(std::to_string(n));
 
     const std::string text = resources::readFile(folder.path() / "events");
-    EXPECT_THAT(text.size(), AllOf(testing::Gt(400U), testing::Le(1000U)));
+    EXPECT_THAT(text.size(), testing::AllOf(testing::Gt(400U), testing::Le(1000U)));
     std::istringstream lines(text);
     int expected = 101 - static_cast<int>(std::ranges::count(text, '\n'));
-    for (std::string line; std::getline(lines, line);) EXPECT_EQ(Json::parse(line)["event"], std::to_string(expected++));
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_EQ(Json::parse(line)["event"], std::to_string(expected++));
 }
 
 TEST(WebRemoteConfig, OnlyAJsonObjectIsASuccess) {

@@ -13,8 +13,14 @@ JsonReader JsonReader::load(std::string_view path) {
 }
 
 JsonReader JsonReader::parse(std::string_view text, std::string fileName) {
+    // Copying a value recurses, and parsing copies, so unbounded nesting would overflow the stack.
+    const auto limitDepth = [&](int depth, Json::parse_event_t, Json&) {
+        constexpr int deepest = 64;
+        if (depth > deepest) throw std::runtime_error(fileName + ": the file is nested too deeply");
+        return true;
+    };
     try {
-        return {Json::parse(text), fileName};
+        return {Json::parse(text, limitDepth), fileName};
     } catch (const Json::exception& error) {
         const std::string_view what = error.what();
         throw std::runtime_error(fmt::format("{}: {}", fileName, what.substr(what.find(' ') + 1)));
