@@ -2,13 +2,8 @@
 // folder.
 
 #include "core/GameManager.h"
-#include "engine/Engine.h"
-#include "engine/audio/AudioDevice.h"
-#include "engine/platform/Clock.h"
-#include "engine/platform/Random.h"
-#include "engine/platform/Store.h"
-#include "support/FakeWebClient.h"
 #include "support/TempFolder.h"
+#include "support/TestPlatform.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -20,12 +15,9 @@ struct SavedGame {
     SavedGame() { world.root().addChild("GameManager").add<GameManager>(); }
 
     TempFolder folder;
-    ManualClock clock;
-    Random random{1};
+    TestPlatform platform;
     Store store{folder.path()};
-    FakeWebClient web;
-    SilentAudioDevice audio;
-    Engine world{{clock, random, store, web, audio}};
+    Engine world{{platform.clock, platform.random, store, platform.web, platform.audio}};
 };
 
 /// The record at its largest: every level solved, each with bonus words.

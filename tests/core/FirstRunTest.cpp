@@ -1,11 +1,8 @@
 #include "core/GameManager.h"
 #include "core/StStorageLocal.h"
-#include "engine/Engine.h"
-#include "engine/audio/AudioDevice.h"
-#include "engine/platform/Random.h"
-#include "support/FakeWebClient.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
+#include "support/TestPlatform.h"
 
 #include <csignal>
 #include <gtest/gtest.h>
@@ -20,12 +17,9 @@ struct Launch {
 
     void loadRecords() { world.root().addChild("GameManager").add<GameManager>(); }
 
-    ManualClock clock;
-    Random random{1};
+    TestPlatform platform;
     Store store;
-    FakeWebClient web;
-    SilentAudioDevice audio;
-    Engine world{{clock, random, store, web, audio}};
+    Engine world{{platform.clock, platform.random, store, platform.web, platform.audio}};
 };
 
 /// Kills the process in the very write that takes any file past `bytes`.

@@ -50,7 +50,7 @@ TEST_F(GameManagerTest, AFirstRunStoresEveryRecord) {
     EXPECT_EQ(levels.ListGroup[0].ListLevel[1].StatusLevel, StatusLevel::Lock);
     EXPECT_EQ(stored<DataQuest>("stDataQuest").ListQuestDaily.size(), 3U);
     EXPECT_EQ(stored<DailyGiftGame>("sDataDailyLuckyCard").CurrentDay, 1);
-    EXPECT_EQ(StStorageLocal::findTime("TimeDailyGift"), addMonths(world.clock().now(), -1));
+    EXPECT_EQ(formatLocalTime(StStorageLocal::GetTimeDaily("TimeDailyGift")), "2026-02-05T10:00:00");
 
     const auto trees = stored<ListTree>("NameDataRewardTree").ListDataTree;
     EXPECT_EQ(std::ranges::count(trees, true, &DataTree::isActive), 1);
