@@ -2,21 +2,33 @@
 
 namespace spellbough {
 
-void fitCollider(BoxCollider& box, const Rect& rect) {
-    box.offset = rect.center();
-    box.size = rect.size();
+void ColliderFitter::onCreate() {
+    takeCollider();
+    onResize();
 }
 
-void fitCollider(CapsuleCollider& capsule, const Rect& rect) {
+void ColliderFitter::onResize() {
+    fit(node().rect());
+}
+
+void BoxColliderFitter::fit(const Rect& rect) {
+    if (!boxCollider) return;
+    boxCollider->offset = rect.center();
+    boxCollider->size = rect.size();
+}
+
+void CapsuleColliderFitter::fit(const Rect& rect) {
+    if (!capsuleCollider) return;
     using enum CapsuleCollider::Direction;
-    capsule.direction = rect.size().x > rect.size().y ? Horizontal : Vertical;
-    capsule.offset = rect.center();
-    capsule.size = rect.size();
+    capsuleCollider->direction = rect.size().x > rect.size().y ? Horizontal : Vertical;
+    capsuleCollider->offset = rect.center();
+    capsuleCollider->size = rect.size();
 }
 
-void fitCollider(CircleCollider& circle, const Rect& rect) {
-    circle.offset = rect.center();
-    circle.radius = std::min(rect.size().x, rect.size().y) / 2;
+void CircleColliderFitter::fit(const Rect& rect) {
+    if (!boxCollider) return;
+    boxCollider->offset = rect.center();
+    boxCollider->radius = std::min(rect.size().x, rect.size().y) / 2;
 }
 
 } // namespace spellbough

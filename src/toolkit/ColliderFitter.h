@@ -4,29 +4,40 @@
 
 namespace spellbough {
 
-/// Each makes a collider fill a rectangle of its node's space as well as its kind can.
-void fitCollider(BoxCollider& box, const Rect& rect);
-void fitCollider(CapsuleCollider& capsule, const Rect& rect);
-void fitCollider(CircleCollider& circle, const Rect& rect);
-
-/// Keeps the collider on its node, which it adds if need be, matched to the node's rectangle.
-template <class Kind>
+/// Keeps a collider on its node, which it adds if need be, matched to the node's rectangle.
 class ColliderFitter : public Component {
-public:
-    Handle<Kind> collider;
-
-private:
-    void onCreate() override {
-        collider = node().template ensure<Kind>();
-        onResize();
-    }
-    void onResize() override {
-        if (collider) fitCollider(*collider, node().rect());
-    }
+    void onCreate() override;
+    void onResize() override;
+    virtual void takeCollider() = 0;
+    virtual void fit(const Rect& rect) = 0;
 };
 
-using BoxColliderFitter = ColliderFitter<BoxCollider>;
-using CapsuleColliderFitter = ColliderFitter<CapsuleCollider>;
-using CircleColliderFitter = ColliderFitter<CircleCollider>;
+class BoxColliderFitter : public ColliderFitter {
+public:
+    Handle<BoxCollider> boxCollider;
+
+private:
+    void takeCollider() override { boxCollider = node().ensure<BoxCollider>(); }
+    void fit(const Rect& rect) override;
+};
+
+class CapsuleColliderFitter : public ColliderFitter {
+public:
+    Handle<CapsuleCollider> capsuleCollider;
+
+private:
+    void takeCollider() override { capsuleCollider = node().ensure<CapsuleCollider>(); }
+    void fit(const Rect& rect) override;
+};
+
+class CircleColliderFitter : public ColliderFitter {
+public:
+    /// A circle, despite the name.
+    Handle<CircleCollider> boxCollider;
+
+private:
+    void takeCollider() override { boxCollider = node().ensure<CircleCollider>(); }
+    void fit(const Rect& rect) override;
+};
 
 } // namespace spellbough

@@ -29,6 +29,8 @@ void ScrollSnapScroll::onCreate() {
     scrollRect->inertia = false;
     if (wrapAround) scrollRect->bounded = false;
     content->setAnchors({0, content->anchorMin().y}, {0, content->anchorMax().y}).setPivot({0, content->pivot().y});
+    // The wheel would leave the content between two pages.
+    scrollRect->scrolled.clear();
     scrollRect->dragged.connect(*this, &ScrollSnapScroll::OnDrag);
     scrollRect->dragEnded.connect(*this, &ScrollSnapScroll::OnEndDrag);
 

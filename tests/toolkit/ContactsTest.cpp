@@ -16,9 +16,9 @@ using ContactsTest = EngineTest;
 
 TEST_F(ContactsTest, FittersAddTheirCollidersAndFollowTheRectangle) {
     Node& node = canvas.addChild("node", {0, 0}, {10, 20}).setPivot(anchor::bottomLeft);
-    const auto& box = *node.add<BoxColliderFitter>().collider;
-    const auto& capsule = *node.add<CapsuleColliderFitter>().collider;
-    const auto& circle = *node.add<CircleColliderFitter>().collider;
+    const auto& box = *node.add<BoxColliderFitter>().boxCollider;
+    const auto& capsule = *node.add<CapsuleColliderFitter>().capsuleCollider;
+    const auto& circle = *node.add<CircleColliderFitter>().boxCollider;
     EXPECT_EQ(capsule.direction, CapsuleCollider::Direction::Vertical);
     node.setSize({300, 100});
     EXPECT_EQ(Rect::around(box.offset, box.size), node.rect());

@@ -101,9 +101,9 @@ TEST_F(NodeHelpersTest, TheParentChainStopsAtAnAncestorButNotAtTheNodeItself) {
 }
 
 TEST_F(NodeHelpersTest, TheTopCanvasIsTheLastOfTheHighestActiveOnes) {
-    Canvas::addTo(root, "first", 5);
-    Canvas::addTo(root, "second", 5);
-    Canvas::addTo(root, "hidden", 9).setActive(false);
+    Canvas::addTo(root, "first", 500);
+    Canvas::addTo(root, "second", 500);
+    Canvas::addTo(root, "hidden", 900).setActive(false);
     EXPECT_EQ(FuncGO::topCanvas().node().name, "second");
     for (Node* node : root.children()) node->setActive(false);
     EXPECT_THROW(FuncGO::topCanvas(), std::runtime_error);

@@ -133,7 +133,7 @@ TEST_F(PanelAnimationTest, TheTypewriterTypesAssignedTextPausesAndSkips) {
     const auto& text = node.add<Text>("old").text;
     auto& typewriter = node.add<TextAminRunWord>();
     typewriter.ORIGINAL_TEXT = "a long sentence";
-    step(6);
+    step(10);
     EXPECT_THAT(text, testing::MatchesRegex("a l[a-z]* +"));
     world.time.scale = 0;
     step(2);

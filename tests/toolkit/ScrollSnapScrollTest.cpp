@@ -60,6 +60,8 @@ TEST_F(ScrollSnapScrollTest, ADragTurnsPagesByItsLengthOrItsSpeed) {
         dragLeft(pixels, frameCount);
         EXPECT_EQ(settled(), page) << pixels;
     }
+    world.input.post({InputEvent::Kind::Wheel, {540, 960}, {}, -1});
+    EXPECT_EQ(settled(), "0");
 }
 
 TEST_F(ScrollSnapScrollTest, AGlideIsClampedRunsInRealTimeAndTakesNoPresses) {
