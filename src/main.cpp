@@ -1,0 +1,43 @@
+#include "engine/FrameLoop.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Folders.h"
+#include "engine/platform/LaunchOptions.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/Store.h"
+#include "engine/platform/Web.h"
+#include "engine/render/Window.h"
+#include "scenes/Game.h"
+
+using namespace spellbough;
+
+namespace {
+
+void play(const LaunchOptions& options) {
+    const auto dataFolder = options.dataFolder.empty() ? folders::data() : options.dataFolder;
+    Settings settings = Settings::load(options.config);
+    Store store(dataFolder);
+    Window window({.title = "Spellbough", .icon = "spellbough", .size = options.size});
+    SystemClock clock;
+    Random random;
+    CurlWebClient web;
+    MixerAudioDevice audio;
+
+    Game game({clock, random, store, web, audio}, virtualScreenFor(window.size()), dataFolder, std::move(settings));
+    runFrameLoop(game.engine(), window);
+}
+
+} // namespace
+
+int main(int argc, char** argv) try {
+    CLI::App app("Spellbough: spell words, grow a tree.", "spellbough");
+    app.set_version_flag("--version", "Spellbough " SPELLBOUGH_VERSION);
+    LaunchOptions options;
+    options.addTo(app);
+    CLI11_PARSE(app, argc, argv);
+    play(options);
+    return 0;
+} catch (const std::exception& error) {
+    std::cerr << "spellbough: " << error.what() << '\n';
+    return 1;
+}
