@@ -1,3 +1,4 @@
+#include "board/LetterGrid.h"
 #include "core/DataController.h"
 #include "levelgen/generator/LevelFiles.h"
 #include "levelgen/generator/LevelRules.h"
@@ -32,6 +33,7 @@ protected:
                 EXPECT_THAT(wheel, MatchesRegex("[A-Z](-[A-Z])+"));
                 std::erase(wheel, '-');
                 levels.push_back({wheel, linesOf(row.Code), linesOf(row.AllWord)});
+                grids.emplace_back(row.Code);
                 EXPECT_EQ(row.IDLevel, levels.size());
                 ++pages.at(row.IDPage - 1);
             }
@@ -39,12 +41,24 @@ protected:
     }
 
     std::vector<levelgen::Level> levels;
+    std::vector<LetterGrid> grids;
     std::vector<std::vector<int>> pageSizes;
 };
 
 TEST_F(ShippedLevels, KeepEveryRule) {
     const levelgen::Lexicon lexicon(levelgen::Options{}.scowl, WORDS_FOLDER);
     EXPECT_THAT(levelgen::faultsOf(levels, levelgen::planLevels(), lexicon), IsEmpty());
+}
+
+TEST_F(ShippedLevels, GiveTheBoardTheAnswersAndChallengeWordsThatWereChecked) {
+    for (int id = 1; id <= std::ssize(levels); ++id) {
+        SCOPED_TRACE(id);
+        std::vector<std::string> answers;
+        for (const Word& answer : ToolSearchWordInArray(grids[id - 1])) answers.push_back(answer.word);
+        EXPECT_THAT(answers, UnorderedElementsAreArray(levelgen::answersOf(levels[id - 1].rows)));
+        EXPECT_THAT(answers, IsSubsetOf(levels[id - 1].accepted));
+        EXPECT_THAT(challengeWords(grids[id - 1]), SizeIs(id >= 10 && id % 5 == 0 ? 1 : 0));
+    }
 }
 
 TEST_F(ShippedLevels, FitTheLevelMapAndTheTutorial) {
