@@ -59,7 +59,8 @@ protected:
         return matches / static_cast<float>(count.x * count.y);
     }
 
-    Window window{{.title = "Gallery", .icon = {}, .size = glm::ivec2(GetParam(), GetParam() * 16 / 9), .offscreen = true}};
+    Window window{
+        {.title = "Gallery", .icon = {}, .size = glm::ivec2(GetParam(), GetParam() * 16 / 9), .offscreen = true}};
     Bitmap shot;
 };
 

@@ -9,11 +9,11 @@ const std::string box = "rig/box";
 const std::string lid = box + "/lid";
 const std::string coins = box + "/coins";
 /// How far the coins rise out of the box.
-constexpr float heapRise = 168;
+constexpr float heapRise = 150;
 
 void assemble(Node& bones) {
     Node& light = bones.addChild("light", {0, 110});
-    widgets::lightRays(light, {0, 0}, 860, Color::hex(0xffe9a3, 0.55f));
+    widgets::lightRays(light, {0, 0}, 860, Color::hex(0xffd666, 0.6f));
     widgets::glow(light, {0, 0}, 660);
     widgets::twinkles(light, {0, 40}, {440, 300}, widgets::palette::gold);
     light.setActive(false);

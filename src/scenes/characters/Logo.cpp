@@ -12,9 +12,9 @@ std::string letterPath(std::size_t index) {
     return fmt::format("rig/letter{}", index);
 }
 
-/// The leaves sprout from the stem of the b, and the blossom sits on the h.
+/// The leaves sprout from the stem of the b, and the blossom fills the o.
 const std::string sprout = letterPath(5) + "/sprout";
-const std::string blossom = letterPath(9) + "/blossom";
+const std::string blossom = letterPath(6) + "/blossom";
 
 /// Each letter is a bone of its own, standing where it would in the whole word.
 void assemble(Node& bones) {
@@ -36,7 +36,7 @@ void assemble(Node& bones) {
     piece(shoot, "left", "logo_leaf", {0, 0}, anchor::bottom).setRotation(48).setScale(0.7f);
     piece(shoot, "right", "logo_leaf", {0, 0}, anchor::bottom).setRotation(-40);
     shoot.setSiblingIndex(0);
-    piece(bones.at("letter9"), "blossom", "logo_blossom", {36, 22});
+    piece(bones.at("letter6"), "blossom", "logo_blossom", {0, -13}).setSize({48, 48});
 }
 
 Clip arriving() {

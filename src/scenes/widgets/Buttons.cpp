@@ -54,7 +54,7 @@ Node& addBody(const Button& button, Vec2 size, Color color) {
 
 void addGloss(Node& surface, Vec2 size) {
     Node& gloss = disc(surface, "gloss", {0, 0}, {0, 0}, palette::white.withAlpha(0.17f)).node();
-    gloss.setAnchors({0, 0.68f}, {1, 0.9f}).setOffsets({size.y * 0.36f, 0}, {-size.y * 0.36f, 0});
+    gloss.setAnchors({0, 0.735f}, {1, 0.915f}).setOffsets({size.y * 0.4f, 0}, {-size.y * 0.4f, 0});
 }
 
 Button& switchSide(Node& parent, std::string name, Vec2 position, bool on) {
@@ -101,7 +101,7 @@ Button& wideButton(Node& parent, std::string name, std::string caption, Vec2 pos
     addGloss(surface, size);
 
     const float iconSize = iconName.empty() ? 0 : size.y * 0.48f;
-    const float room = size.x - size.y * 0.5f - iconSize * 1.2f;
+    const float room = size.x - size.y * 0.6f - iconSize * 1.2f;
     Text& text = label(surface, std::move(caption), {0, 0}, std::max(36.f, size.y * 0.39f), palette::white, room);
     text.spaced(0.05f).shadowed({0, -3});
     if (!iconName.empty()) {
@@ -115,7 +115,7 @@ Button& wideButton(Node& parent, std::string name, std::string caption, Vec2 pos
 }
 
 Button& closeButton(Node& card, std::string name) {
-    Button& button = roundButton(card, std::move(name), "close", {-34, -34}, palette::slate, 104);
+    Button& button = roundButton(card, std::move(name), "close", {-24, -24}, palette::slate, 104);
     button.node().setAnchor(anchor::topRight);
     return button;
 }

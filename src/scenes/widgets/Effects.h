@@ -10,7 +10,7 @@ namespace spellbough::widgets {
 /// A soft round light.
 Image& glow(Node& parent, Vec2 position, float diameter, Color color = palette::gold.withAlpha(0.6f));
 /// Slowly turning rays of light.
-Image& lightRays(Node& parent, Vec2 position, float diameter, Color color = Color::hex(0xffe9a3, 0.35f));
+Image& lightRays(Node& parent, Vec2 position, float diameter, Color color = Color::hex(0xffd666, 0.35f));
 
 /// Coloured leaves thrown up from a point, which flutter down.
 ParticleEmitter& confettiBurst(Node& parent, Vec2 position, int count = 40);

@@ -48,7 +48,7 @@ void addCloud(Node& sky, int index) {
         float width, speed, opacity;
     };
     constexpr Cloud clouds[] = {
-        {{-380, -560}, 420, 7, 0.26f}, {{350, -420}, 300, 11, 0.22f}, {{90, -780}, 230, 5, 0.18f}};
+        {{-330, -300}, 320, 8, 0.2f}, {{350, -420}, 300, 11, 0.22f}, {{90, -780}, 230, 5, 0.18f}};
     const int kind = index % static_cast<int>(std::size(clouds));
     const Cloud& cloud = clouds[kind];
     const Vec2 stagger = Vec2(-170, 60) * static_cast<float>(index - kind);

@@ -21,8 +21,8 @@ Node& aboveBanner(Node& parent, std::string name);
 /// An empty node placed from a point of its parent, such as anchor::bottom.
 Node& pinned(Node& parent, std::string name, Vec2 point, Vec2 position, Vec2 size = {0, 0});
 
-/// Covers the parent with the landscape art/scenery/`scenery`.svg, under a few drifting clouds.
-Image& backdrop(Node& parent, const std::string& scenery, int clouds = 3);
+/// Covers the parent with the landscape art/scenery/`scenery`.svg, with drifting clouds over its painted ones.
+Image& backdrop(Node& parent, const std::string& scenery, int clouds = 1);
 
 struct ScrollList {
     ScrollView& view;
