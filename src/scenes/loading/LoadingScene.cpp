@@ -12,10 +12,12 @@ namespace {
 using namespace widgets;
 
 void buildTitle(Node& canvas) {
-    glow(canvas, {0, -40}, 900, palette::cream.withAlpha(0.45f));
+    // The landscape is scaled to the screen's height, so its ridge is always at the same share of it.
+    Node& ridge = pinned(canvas, "ridge", {0.5f, 0.333f}, {0, 0});
+    glow(ridge, {0, 270}, 900, palette::cream.withAlpha(0.45f));
+    characters::sapling(ridge, {0, 190}, 380).play("insight_up");
     characters::logo(canvas, {0, 520});
     autoplay(heading(canvas, "FIND WORDS. GROW A TREE.", {0, 350}, 42).node(), clips::fadeIn({}, 0.9f));
-    characters::sapling(canvas, {0, -120}, 380).play("insight_up");
 }
 
 void buildBar(Node& canvas, LoadingController& controller) {

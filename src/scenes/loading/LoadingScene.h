@@ -5,7 +5,7 @@
 
 namespace spellbough {
 
-/// The start-up scene: the long-lived objects, and the logo over a bar that a seed rolls along.
+/// The start-up scene: the long-lived objects, and the logo over a bar that a sprout rides along.
 SceneRecipe loadingScene(Services services);
 
 } // namespace spellbough
