@@ -1,0 +1,84 @@
+#include "engine/render/Camera.h"
+#include "engine/render/Image.h"
+#include "engine/render/Polyline.h"
+#include "engine/render/Window.h"
+#include "engine/ui/ScratchMask.h"
+#include "engine/ui/Text.h"
+#include "support/EngineTest.h"
+
+namespace spellbough {
+namespace {
+
+constexpr Color red{1, 0, 0, 1};
+
+class Drawing : public EngineTest {
+protected:
+    Drawing() { Camera::main()->background = {0, 0, 0, 1}; }
+
+    /// The pixel at a canvas position.
+    Bitmap::Pixel pixel(Vec2 position) {
+        const Bitmap frame = window.screenshot();
+        return frame.at(static_cast<int>(270 + position.x / 2), static_cast<int>(480 - position.y / 2));
+    }
+
+    Window window{{.offscreen = true}};
+};
+
+TEST_F(Drawing, OrderOpacityAndClippingShowInThePixels) {
+    Node& group = canvas.addChild("group", {0, 0}, {200, 200});
+    group.clipsChildren = true;
+    group.alpha = 0.5f;
+    group.addChild("wide", {0, 0}, {600, 100}).add<Image>(red);
+    Node& sprite = root.addChild("sprite", {0, 0}, {1, 1});
+    sprite.add<Image>(Color{0, 0, 1, 1});
+    step();
+    EXPECT_NEAR(pixel({0, 0}).r, 127, 2);
+    EXPECT_NEAR(pixel({0, 0}).b, 127, 2);
+    EXPECT_EQ(pixel({200, 0}).r, 0);
+
+    sprite.sortingOrder = 200;
+    EXPECT_EQ(pixel({0, 0}).r, 0);
+    Camera::main()->cullingMask = 0;
+    EXPECT_EQ(pixel({0, 0}).b, 0);
+}
+
+TEST_F(Drawing, AFillCoversItsShareOfTheShape) {
+    auto& image = canvas.addChild("dial", {0, 0}, {400, 400}).add<Image>(red).circle();
+    image.fillAmount = 0.3f;
+    image.fill = Image::Fill::Clockwise;
+    EXPECT_EQ(pixel({100, 100}).r, 255);
+    EXPECT_EQ(pixel({190, 190}).r, 0);
+    EXPECT_EQ(pixel({100, -100}).r, 0);
+    image.fill = Image::Fill::FromLeft;
+    EXPECT_EQ(pixel({-140, 0}).r, 255);
+    EXPECT_EQ(pixel({0, 0}).r, 0);
+}
+
+TEST_F(Drawing, ScratchMarksRubAStrokeThatGoesWithThem) {
+    Node& layer = canvas.addChild("layer", {0, 0}, {800, 800});
+    layer.addChild("foil").stretch().add<ScratchMask>("spellbough");
+    for (const float x : {-70.f, 70.f}) layer.addChild("mark", {x, -100}, {100, 100}).add<ScratchMark>();
+    EXPECT_EQ(pixel({0, -100}).r, 0);
+    EXPECT_GT(pixel({0, -200}).r, 0);
+    layer.child(2).destroy();
+    step();
+    EXPECT_GT(pixel({0, -100}).r, 0);
+}
+
+TEST_F(Drawing, SmallThingsStayBatchedAfterTheAtlasHasFilledUp) {
+    canvas.addChild("card", {0, 0}, {400, 400}).add<Image>(red).rounded(40);
+    canvas.addChild("icon", {0, 400}, {64, 64}).add<Image>("icon/star");
+    canvas.addChild("line", {0, -400}).add<Polyline>().points = {{0, 0}, {50, 50}};
+    auto& text = canvas.addChild("text", {0, 600}).add<Text>("", 1400);
+    for (char letter = 'A'; letter <= 'z'; ++letter) {
+        text.text = letter;
+        window.prepare();
+    }
+    text.text = "Spellbough";
+    text.fontSize = 60;
+    EXPECT_EQ(pixel({0, 0}).r, 255);
+    EXPECT_LE(window.prepare(), 2);
+}
+
+} // namespace
+} // namespace spellbough
