@@ -18,6 +18,7 @@ Game::Game(Platform platform, Vec2 screenSize, const std::filesystem::path& data
 void Game::addScenes() {
     SceneLoader& scenes = engine_.scenes;
     scenes.add(ObjectTag::SceneLoading, loadingScene(services_.services()));
+    scenes.add(ObjectTag::SceneMainMenu, {[](Node&) {}}); // Empty until the menu is built; start-up needs the name.
     scenes.add(ObjectTag::SceneGamePlay, wordScene());
 }
 
