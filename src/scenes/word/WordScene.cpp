@@ -4,7 +4,9 @@
 #include "board/LevelCursor.h"
 #include "core/GameManager.h"
 #include "engine/render/Camera.h"
-#include "scenes/widgets/Widgets.h"
+#include "ingame/PageIndex.h"
+#include "scenes/ingame/IngameScreens.h"
+#include "scenes/ingame/PageThemes.h"
 #include "scenes/word/BoardView.h"
 
 namespace spellbough {
@@ -19,16 +21,19 @@ void build(Node& root) {
     Camera::addMain(root);
     const WordLayers layers(root);
     auto& links = root.addChild("links").add<BoardLinks>();
-    namespace palette = widgets::palette;
-    links.theme = {palette::coral, palette::white, palette::ink, palette::white, palette::cream};
-    widgets::backdrop(layers.backdrop, "page-3");
-    buildBoard(layers);
+    LoadColorIngame& theme = buildPageTheme(root, layers);
+    const BoardView board = buildBoard(layers);
+    buildIngameScreens(layers, board, links, theme);
+}
+
+std::vector<std::string> largeArt() {
+    return {"scenery/" + pageThemes().at(currentPageIndex()).GOBg.name};
 }
 
 } // namespace
 
 SceneRecipe wordScene() {
-    return {build, {}};
+    return {build, largeArt};
 }
 
 } // namespace spellbough

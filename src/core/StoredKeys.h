@@ -1,7 +1,7 @@
 #pragma once
 
 /// What the word game's screens keep in the store. A flag reads true until its tutorial or popup is done with.
-namespace spellbough::ingameKeys {
+namespace spellbough::storedKeys {
 
 inline constexpr const char* level1Tutorial = "OpenLevel1";
 inline constexpr const char* level5Card = "OpenLevel5";
@@ -18,4 +18,4 @@ inline constexpr const char* piggyLastPayout = "TimePiggyBank";
 /// Followed by the number of a page's last level.
 inline constexpr const char* pageGiftTaken = "GiftBonusPage";
 
-} // namespace spellbough::ingameKeys
+} // namespace spellbough::storedKeys

@@ -1,0 +1,191 @@
+#include "ingame/UIGamePlayController.h"
+
+#include "board/BoardLinks.h"
+#include "board/GameController.h"
+#include "core/CoinBurst.h"
+#include "core/GameManager.h"
+#include "core/SoundController.h"
+#include "engine/Engine.h"
+#include "engine/platform/Random.h"
+#include "ingame/AnimationController.h"
+#include "ingame/PiggyBank.h"
+#include "ingame/TutorialController.h"
+#include "ingame/WinController.h"
+#include "toolkit/CountUp.h"
+#include "toolkit/PopupMotion.h"
+
+namespace spellbough {
+
+namespace {
+
+constexpr int controlsCardLevel = 5;
+constexpr int giftLevel = 12;
+constexpr int piggyLevel = 25;
+constexpr float dictionaryButtonSeconds = 0.35f;
+
+void showFreeHints(const Node& button, int count) {
+    button.child(1).setActive(count <= 0);
+    button.child(2).setActive(count > 0).child(0).get<Text>()->text = std::to_string(count);
+}
+
+} // namespace
+
+void UIGamePlayController::onCreate() {
+    if (!GameManager::isStartedOrLoad(ObjectTag::SceneLoading)) {
+        setEnabled(false);
+        return;
+    }
+    if (!instance) instance = this;
+    engine().targetFrameRate = 60;
+
+    SoundController::play(&SoundClips::StartGame, 1);
+    SoundController& sound = *SoundController::instance;
+    sound.PlayMusicBg(engine().cosmeticRandom().pick(sound.ListbgIngameLooop), 1);
+
+    updateUIGamePlay();
+    offerRatePrompt();
+}
+
+void UIGamePlayController::onEnable() {
+    currrentGold = GameManager::currentData.Gold;
+}
+
+void UIGamePlayController::onStart() {
+    const int level = GameManager::currentIDMap;
+    if (level == 1) {
+        PanelTutorial->OpenLevel1();
+        GameManager::instance->isEnibleShowDailyGift = true;
+    }
+    if (level == controlsCardLevel) PanelTutorial->OpenLevel5();
+    if (level >= giftLevel) OpenPanelPanelLevel12();
+    if (level >= piggyLevel) OpenPanelPiggyBank();
+    setUpPiggyBank();
+}
+
+void UIGamePlayController::onUpdate(float) {
+    ExecuteOnMainThread.drain();
+    runPiggyTimer();
+}
+
+bool UIGamePlayController::isPlayOver() const {
+    return isClick || GameController::instance->isCheckWin;
+}
+
+void UIGamePlayController::resumeSwiping() const {
+    const bool covered = panelGiftLevel12->active() || PanelPiggyBank->active() || panelChallegne->active() ||
+                         PanelHintChoose->active() || PanelTutorial->isPresenting();
+    if (!covered && !isPlayOver()) GameController::instance->isEnbleSlideLine = true;
+}
+
+void UIGamePlayController::updateUIGamePlay() {
+    const UserData& player = GameManager::currentData;
+    if (!goldCount) ChangValue(shownGold());
+    ChangeValueCoin(piggyBank::coins());
+    showFreeHints(*btnHintChoose, player.CountHintPick);
+    showFreeHints(*btnHintRandom, player.CountHintRandom);
+    showFreeHints(*btnHintGreat, player.CountHintGreat);
+}
+
+int UIGamePlayController::shownGold() const {
+    // Gold can be spent before its coins have landed.
+    return std::max(0, GameManager::currentData.Gold - BoardLinks::instance->goldInFlight);
+}
+
+void UIGamePlayController::holdBackGold(int amount) {
+    BoardLinks::instance->goldInFlight += amount;
+}
+
+void UIGamePlayController::landGold(int amount, float seconds) {
+    currrentGold = shownGold();
+    BoardLinks::instance->goldInFlight -= amount;
+    countGold(currrentGold, shownGold(), seconds);
+    SoundController::play(&SoundClips::CoinCollect);
+    AnimationController::instance->btnShop->play("Click");
+    updateUIGamePlay();
+}
+
+void UIGamePlayController::landCoins(int amount) {
+    flashCoin(imageGold, *BoardLinks::instance->coinIcon);
+    landGold(amount, 0.5f);
+}
+
+Vec2 UIGamePlayController::aimAtGoldCounter() {
+    return potisionbtnShop = BoardLinks::instance->coinIcon->worldPosition();
+}
+
+void UIGamePlayController::ChangeValue(int from, int to) {
+    countGold(from, to, quickCountSeconds);
+}
+
+void UIGamePlayController::countGold(int from, int to, float seconds) {
+    if (goldCount) goldCount->cancel();
+    goldCount =
+        countUp(*this, from, to, seconds, [this](int a) { ChangValue(a); }).then([this] { Completechangvalue(); });
+}
+
+void UIGamePlayController::ChangValue(int a) {
+    txtGold->text = std::to_string(a);
+}
+
+void UIGamePlayController::Completechangvalue() {
+    // The gold may have changed again while it was being counted.
+    goldCount = nullptr;
+    currrentGold = shownGold();
+    ChangValue(currrentGold);
+}
+
+void UIGamePlayController::changeValueGold(int a) {
+    AnimationController::instance->btnShop->node().child(1).get<Text>()->text = std::to_string(a);
+}
+
+void UIGamePlayController::ChangeValueCoin(int a) {
+    txtCountPiggybank->text = std::to_string(a);
+}
+
+void UIGamePlayController::ShowbtnDic() {
+    if (std::exchange(isShowbtnDic, true)) return;
+    if (!GameController::instance->ListAllWordActive.empty() && !isPlayOver())
+        growIn(*btnDictionary, dictionaryButtonSeconds);
+}
+
+void UIGamePlayController::HidebtnDic() {
+    shrinkOut(*btnDictionary, dictionaryButtonSeconds);
+    btnDictionary->get<Button>()->setEnabled(false);
+}
+
+void UIGamePlayController::iUpdateWarning() {
+    if (!isRun) start(delayShowWarning());
+}
+
+Sequence UIGamePlayController::delayShowWarning() {
+    isRun = true;
+    co_await seconds(3);
+    isRun = false;
+    if (isPlayOver()) co_return;
+
+    const AnimationController& controls = *AnimationController::instance;
+    const std::array hints{controls.btnHint, controls.btnHintChoose, controls.btnHintGreat};
+    const int level = GameManager::currentIDMap;
+    const int unlocked = level < LevelUnlockHintChoose ? 1 : level < LevelUnlockHinGreat ? 2 : 3;
+    hints[engine().cosmeticRandom().range(0, unlocked)]->play("Warning");
+    SoundController::play(&SoundClips::itemSuggestHint, 0.4f);
+}
+
+void UIGamePlayController::ShowWin() {
+    start(DelayShowWin());
+}
+
+Sequence UIGamePlayController::DelayShowWin() {
+    piggyState = PiggyState::Unset;
+    dictionaryDismissed.emit();
+    PanelTutorial->CloseALL();
+    // The overlay's way out does nothing once the level is won.
+    PanelHintChoose->setActive(false);
+    co_await seconds(0.15f);
+    AnimationController::instance->HideAnimation();
+    co_await seconds(0.75f);
+    PanelCombo->setActive(false);
+    PanelWin->node().setActive(true);
+}
+
+} // namespace spellbough

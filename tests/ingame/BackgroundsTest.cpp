@@ -1,0 +1,64 @@
+#include "ingame/BackGroundController.h"
+#include "ingame/ListLevelBackGroundInGame.h"
+#include "support/CoreTest.h"
+#include "toolkit/SetBackGroundFit.h"
+
+namespace spellbough {
+namespace {
+
+class Backgrounds : public CoreTest {
+protected:
+    static void completeLevelsBefore(int newest) {
+        for (GroupData& group : GameManager::currentDataLevel.ListGroup) {
+            for (LevelDataWord& level : group.ListLevel) {
+                if (level.IDLevel < newest) level.StatusLevel = StatusLevel::Complete;
+                if (level.IDLevel == newest) level.StatusLevel = StatusLevel::During;
+            }
+        }
+    }
+
+    /// Each of its backgrounds is named after its page's index.
+    BackGroundController& startMenuBackground() {
+        auto& holder = root.addChild("holder").add<BackGroundController>();
+        holder.SizeCamera = 7;
+        for (int page = 0; page < 33; ++page)
+            holder.ListBackGround.push_back({std::to_string(page), [](Node& node) { node.add<SetBackGroundFit>(); }});
+        step();
+        return holder;
+    }
+
+    const GroupData& firstGroup = GameManager::currentDataLevel.ListGroup[0];
+};
+
+TEST_F(Backgrounds, TheMenuOpensOnTheNewestLevelsPageAndThenFollowsTheCursor) {
+    const int newest = firstGroup.ListLevel.back().IDLevel + 1;
+    completeLevelsBefore(newest);
+    BackGroundController& holder = startMenuBackground();
+    EXPECT_EQ(GameManager::currentIDMap, newest);
+    EXPECT_EQ(GameManager::currentIDGroup, 1);
+    EXPECT_EQ(holder.node().child(0).name, std::to_string(firstGroup.CountPage));
+    EXPECT_EQ(holder.node().child(0).get<SetBackGroundFit>()->SizeCamera, 7);
+
+    GameManager::moveCursorTo(1);
+    holder.OpenBG();
+    EXPECT_EQ(holder.node().child(1).name, "0");
+}
+
+TEST_F(Backgrounds, AFinishedGameRestsOnItsLastLevel) {
+    completeLevelsBefore(501);
+    EXPECT_EQ(startMenuBackground().node().child(0).name, "32");
+    EXPECT_EQ(GameManager::currentIDMap, 500);
+}
+
+TEST_F(Backgrounds, ThePictureBackgroundShowsTheCursorsPage) {
+    auto& background = canvas.addChild("background").setActive(false).add<ListLevelBackGroundInGame>();
+    background.imageBg = background.node().addChild("picture").add<Image>();
+    background.ListImage = {"icon/sun", "icon/leaf"};
+    GameManager::currentIDPage = 1;
+    background.OpenBG();
+    EXPECT_TRUE(background.imageBg->isRunning());
+    EXPECT_EQ(background.imageBg->art, Art("icon/leaf"));
+}
+
+} // namespace
+} // namespace spellbough
