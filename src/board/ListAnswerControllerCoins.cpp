@@ -4,6 +4,7 @@
 #include "core/GameManager.h"
 #include "core/SoundController.h"
 #include "core/StStorageLocal.h"
+#include "core/StoredKeys.h"
 
 namespace spellbough {
 
@@ -24,7 +25,7 @@ void flyToCounter(Node& coin) {
 void ListAnswerController::placeCoin(const LocationWord& cell) {
     const GameController& level = *GameController::instance;
     if (level.ListChangleWord.empty() || level.isLeaving) return;
-    const bool needsIntroduction = StStorageLocal::GetBool("OpenpanelChallegne");
+    const bool needsIntroduction = StStorageLocal::GetBool(storedKeys::challengeIntroduction);
     const Vec2 place = cell.node().worldPosition();
 
     const auto isOnCell = [&cell](const Word& word) { return passesThrough(word, cell.i, cell.j); };

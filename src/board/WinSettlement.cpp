@@ -3,6 +3,7 @@
 #include "board/LevelCursor.h"
 #include "core/GameManager.h"
 #include "core/StStorageLocal.h"
+#include "core/StoredKeys.h"
 
 namespace spellbough {
 
@@ -11,7 +12,6 @@ namespace {
 constexpr int bandGrowth = 20;
 constexpr int firstPiggyLevel = 25;
 constexpr int piggyCoinsPerWin = 10;
-constexpr const char* piggyKey = "CountPiggyBank";
 
 /// The second tree is a dwarf.
 float massCap(int treeIndex) {
@@ -47,11 +47,11 @@ void growTree(WinSettlement& win, int earned) {
 }
 
 void feedPiggy(WinSettlement& win) {
-    const bool isIntroduced = !StStorageLocal::GetBool("OpenPanelPiggyBank");
+    const bool isIntroduced = !StStorageLocal::GetBool(storedKeys::piggyIntroduction);
     win.feedsPiggy = win.knowledgeEarned() != 0 && win.level >= firstPiggyLevel && isIntroduced;
-    win.piggyBefore = std::min(StStorageLocal::GetInt(piggyKey), piggyCapacity);
+    win.piggyBefore = std::min(StStorageLocal::GetInt(storedKeys::piggyCoins), piggyCapacity);
     win.piggyAfter = std::min(win.piggyBefore + (win.feedsPiggy ? piggyCoinsPerWin : 0), piggyCapacity);
-    if (win.piggyAfter != win.piggyBefore) StStorageLocal::SetInt(piggyKey, win.piggyAfter);
+    if (win.piggyAfter != win.piggyBefore) StStorageLocal::SetInt(storedKeys::piggyCoins, win.piggyAfter);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "core/GameManager.h"
 #include "core/SoundController.h"
 #include "core/StStorageLocal.h"
+#include "core/StoredKeys.h"
 #include "engine/anim/Animator.h"
 #include "toolkit/FuncStr.h"
 
@@ -151,7 +152,7 @@ Sequence WordResultController::DelayClearHaveBonus(std::string word) {
     // The scene is about to go and would take the gift with it. The next bonus word pays it instead.
     if (GameController::instance->isLeaving) co_return;
     // The very first bonus word is met by the jar's tutorial.
-    if (!StStorageLocal::GetBool("OpenWordBonus")) shakeJar();
+    if (!StStorageLocal::GetBool(storedKeys::bonusJarCard)) shakeJar();
     BoardLinks::instance->OpenWordBonus.emit();
     if (GameManager::currentData.CountBonus < bonusJar::goal()) co_return;
     start(delayAnimationWordReward(bonusJar::rewardGold));
