@@ -55,7 +55,9 @@ TEST(BoardGeometry, AStraightDragBetweenTwoTilesCatchesNoThird) {
         std::vector<Vec2> places;
         for (int k = 0; k < count; ++k) places.push_back(tilePlace(k, count));
         const float side = tileHitSize(places);
-        if (count <= 7) { EXPECT_GE(side, 100) << count; }
+        if (count <= 7) {
+            EXPECT_GE(side, 100) << count;
+        }
         for (const Vec2 from : places) {
             for (const Vec2 to : places) {
                 for (int percent = 0; percent <= 100; ++percent) {

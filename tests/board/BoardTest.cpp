@@ -1,6 +1,7 @@
 #include "BoardTest.h"
 
 #include "engine/render/Camera.h"
+#include "support/OpenLevel.h"
 
 namespace spellbough {
 
@@ -36,15 +37,12 @@ void rewriteLevel(int id, const char* code) {
 } // namespace
 
 void BoardTest::reach(int id, const char* code) {
-    for (int earlier = 1; earlier < id; ++earlier) GameManager::findLevel(earlier)->StatusLevel = StatusLevel::Complete;
-    GameManager::findLevel(id)->StatusLevel = StatusLevel::During;
-    GameManager::SaveDataLevel();
+    reachLevel(id);
     rewriteLevel(id, code);
 }
 
 void BoardTest::enter(int id, float settleSeconds) {
-    GameManager::currentIDMap = id;
-    world.scenes.load(ObjectTag::SceneGamePlay);
+    loadLevel(id);
     step(2);
     run(settleSeconds);
 }

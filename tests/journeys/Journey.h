@@ -1,6 +1,8 @@
 #pragma once
 
+#include "board/GameController.h"
 #include "driver/Driver.h"
+#include "support/OpenLevel.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +22,29 @@ protected:
     }
     bool sees(std::string_view textPart) {
         return player.waitUntil([&] { return player.shows(textPart); });
+    }
+
+    /// Marks the word scene's tutorials and one-time popups as shown.
+    void skipIntroductions() {
+        for (const char* flag : wordSceneIntroductions) player.put(flag, false);
+    }
+    /// Makes `id` the player's newest level, goes straight there and waits for it to settle.
+    void openLevel(int id) {
+        reachLevel(id);
+        loadLevel(id);
+        player.wait(1.5f);
+    }
+    static std::vector<std::string> answers() {
+        std::vector<std::string> words;
+        for (const Word& answer : GameController::instance->ListAnsserCheck) words.push_back(answer.word);
+        return words;
+    }
+    /// Swipes the answers that are still missing, and returns at the moment of the win.
+    void solveLevel() {
+        for (const std::string& word : answers()) {
+            if (!GameController::instance->findAnswer(word)->isAnser) player.swipe(word);
+        }
+        ASSERT_TRUE(player.waitUntil([] { return GameController::instance->isCheckWin; }));
     }
 
     TempFolder dataFolder;

@@ -45,6 +45,10 @@ void look(Driver& driver, Json& answer) {
     answer["texts"] = describe(driver.texts(), "text");
     answer["buttons"] = describe(driver.buttons(), "name");
     answer["sounds"] = driver.takeSounds();
+    if (const auto level = driver.level()) {
+        answer["level"] = *level;
+        answer["canSwipe"] = driver.canSwipe();
+    }
 }
 
 void put(Driver& driver, Arguments& arguments) {
@@ -63,6 +67,7 @@ void run(Driver& driver, Arguments& arguments, Json& answer) {
     }
     if (command == "up") return driver.up(arguments.finger());
     if (command == "tap") return driver.tap(arguments.rest("NAME"));
+    if (command == "swipe") return driver.swipe(arguments.rest("WORD"));
     if (command == "look") return look(driver, answer);
     if (command == "shot") return driver.shot(arguments.rest("FILE.png"));
     if (command == "put") return put(driver, arguments);

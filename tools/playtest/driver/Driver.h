@@ -53,6 +53,9 @@ public:
     void up(std::optional<int> finger = {});
     void drag(Vec2 from, Vec2 to, int frameCount = 8);
     void tap(std::string_view buttonName);
+    /// Drags through the wheel's tiles that spell the word. `swipe` then releases; `trace` keeps the mouse down.
+    void swipe(const std::string& word);
+    void trace(const std::string& word);
 
     const std::string& scene() const { return game_->engine().scenes.current(); }
     std::vector<Seen> texts() const;
@@ -60,6 +63,9 @@ public:
     std::vector<Seen> buttons() const;
     bool shows(std::string_view textPart) const;
     bool canTap(std::string_view buttonName) const;
+    /// None outside the word scene.
+    std::optional<int> level() const;
+    bool canSwipe() const;
     /// The clips started since the last call.
     std::vector<std::string> takeSounds() { return audio_.takeStarted(); }
     void shot(const std::string& file);
