@@ -6,6 +6,13 @@
 
 #include <stdexcept>
 
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the graphics driver loaded: once it is unloaded, the leak checker takes its own caches for leaks.
+extern "C" int dlclose(void* /*library*/) noexcept {
+    return 0;
+}
+#endif
+
 namespace spellbough {
 namespace {
 
