@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Math.h"
+#include "engine/platform/Log.h"
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
@@ -25,6 +26,8 @@ struct LaunchOptions {
         app.add_option_function<std::string>(
                "--config", [this](const auto& file) { config = file; }, "Settings file")
             ->type_name("FILE");
+        app.add_flag_callback(
+            "--verbose", [] { log::setLevel(log::Level::Debug); }, "Log debug lines too");
     }
 
 private:
