@@ -150,6 +150,7 @@ private:
     float lossyAngle_ = 0;
     Color currentColor_;
     float windAttract = 0;
+    float attractMaturity_ = -1;
     bool updateAttract = true;
     std::optional<WindSwayOrder> swayOrder;
     std::vector<WindVelocity> addVelocitys;

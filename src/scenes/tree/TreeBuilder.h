@@ -15,6 +15,8 @@ struct TreeOptions {
     bool lights = true;
     /// A touch on the main menu sends a gust through the tree.
     bool tapGust = false;
+    /// Winds act on the whole scene, so of several generators only one should bring its own.
+    bool winds = true;
 };
 
 /// Adds a generator of one species, rooted at `position`, with the species' lights and winds, and the scene's
@@ -22,6 +24,7 @@ struct TreeOptions {
 TreeGenerator& buildTreeGenerator(Node& parent, Vec2 position, const TreeOptions& options = {});
 
 /// Adds the slicer with its trail, and a SliceDrag of order 0 that claims any finger from the touch router of this tag.
+/// Add it after the trees, so that the trail is drawn over them.
 SliceController& buildSlicer(Node& parent, const std::string& routerTag = {});
 
 } // namespace spellbough

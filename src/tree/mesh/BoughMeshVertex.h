@@ -38,6 +38,7 @@ public:
     float localZPosition;
 
 private:
+    void addRow(const MeshVertex& left, const MeshVertex& right);
     void joinRows();
 };
 

@@ -1,0 +1,106 @@
+#include "tree/Tree.h"
+
+#include "toolkit/TweenActionTree.h"
+#include "tree/RewardHub.h"
+#include "tree/TreeEvents.h"
+#include "tree/TreeGenerator.h"
+#include "tree/genome/Draw.h"
+
+namespace spellbough {
+
+namespace {
+
+constexpr float deadCheckDelay = 2;
+constexpr float replantDelay = 1;
+
+/// A cut tree that weighs no more than this is dead. The first and third trees start out heavier than the others.
+float deadMass(const RewardHub* hub) {
+    return hub && (hub->currentLevel == 0 || hub->currentLevel == 2) ? 0.05f : 0.009f;
+}
+
+} // namespace
+
+void Tree::onStart() {
+    timeScaleTo = timeScale;
+    flowerAbsorberCount.assign(lightAbsorberParents.size(), 0);
+
+    BoughPropertyContainer genome = properties.at(drawIndex(properties))->container.scale(1, 1);
+    genome.angleProperty.startAngle = startAngle;
+    genome.angleProperty.angles.at(0).angleRandom = Vec2(loopAngle);
+    // Nodes turn counterclockwise and boughs clockwise.
+    mainBough = std::make_unique<Bough>(*this, std::move(genome), nullptr, -node().worldRotation());
+}
+
+void Tree::onUpdate(float dt) {
+    if (dt == 0) return;
+    easeTimeScale(dt);
+    mainBough->Update(dt * timeScale * subTimeScale, dt, TotalLightController::fields());
+    if (std::exchange(rendererHasChanged, false)) renderer.updateMesh();
+    keepToBudget();
+}
+
+void Tree::keepToBudget() {
+    mainBough->calculateMassAll();
+    if (mass() >= clampMass) {
+        setTimeScale(0, slowdownTime);
+        return;
+    }
+    if (timeScale == 0) scaleUpSpeed();
+    setTimeScale(1, speedUpTime);
+}
+
+void Tree::scaleUpSpeed() {
+    if (_scaleUpSpeed) _scaleUpSpeed->destroy();
+    const auto boost = [tree = Handle<Tree>(this)](float left) {
+        if (tree) tree->subTimeScale = 1 + (slicedSpeedUpScale - 1) * std::pow(left, 5.f);
+    };
+    _scaleUpSpeed = TweenActionTree::addTweenAction(node(), boost, {1, 0}, slicedSpeedUpTime);
+}
+
+void Tree::beSliced(float lostMass) {
+    clampMass += slicedAddMassRatio * lostMass;
+    stop("delayCheck");
+    start(delayCheck(), "delayCheck");
+}
+
+Sequence Tree::delayCheck() {
+    co_await realSeconds(deadCheckDelay);
+    const RewardHub* hub = RewardHub::current.get();
+    if (isGenerator || (mass() > deadMass(hub) && isGrowthable())) co_return;
+    if (hub && hub->CountRePlayCutTree <= 0) {
+        treeEvents().onTreeDied.emit();
+    } else {
+        isGenerator = true;
+        start(delayCreateNewTree());
+    }
+}
+
+Sequence Tree::delayCreateNewTree() {
+    co_await realSeconds(replantDelay);
+    if (_TreeGenerator) _TreeGenerator->generateTree(0, 0, 0);
+}
+
+std::vector<BoughTile*> Tree::getBoughTiles(const BoughTile::Filter& predicate) const {
+    return mainBough ? mainBough->getBoughTiles(predicate) : std::vector<BoughTile*>();
+}
+
+float Tree::height() const {
+    const float ground = node().worldPosition().y;
+    float top = ground;
+    for (const BoughTile* tile : getBoughTiles(&BoughTile::tileAlive)) {
+        const Bough& bough = *tile->parentBough;
+        top = std::max(top, tile->pointAt(tile->index == bough.renderTile ? bough.renderTileYV : 1).y);
+    }
+    return top - ground;
+}
+
+bool Tree::isGrowthable() const {
+    return !getBoughTiles([](const BoughTile& tile) { return tile.parentBough->timeScale != 0; }).empty();
+}
+
+void Tree::removeTree() {
+    // Switched off at once, so that nothing finds it in what is left of the frame.
+    node().setActive(false).destroy();
+}
+
+} // namespace spellbough

@@ -1,0 +1,23 @@
+#include "tree/fields/TreePointLight.h"
+
+#include "tree/fields/Beam.h"
+
+namespace spellbough {
+
+Vec2 TreePointLight::affectToPoint(Vec2 point) const {
+    const Vec2 outward = point - lightPosition;
+    const float distance = glm::length(outward);
+    if (distance == 0) return Vec2(0);
+    const float lost = falloff(distance, minimumRadius, maximumRadius);
+    return outward / distance * lightWeight * (1 - (distancePow == 1 ? lost : std::pow(lost, distancePow)));
+}
+
+void TreePointLightBehaviour::onStart() {
+    lightPosition = lastPosition = node().worldPosition();
+}
+
+void TreePointLightBehaviour::onUpdate(float /*dt*/) {
+    if (node().worldPosition() != lastPosition) onStart();
+}
+
+} // namespace spellbough

@@ -1,0 +1,65 @@
+#include "tree/mesh/TreeMeshVertex.h"
+
+#include "tree/Tree.h"
+
+namespace spellbough {
+
+using Group = TreeMeshVertex::BoughsMeshVertex;
+
+void TreeMeshVertex::addBough(const BoughMeshVertex& bough) {
+    for (Group& group : boughsMeshVertex) {
+        if (group.addBough(bough)) return;
+    }
+    boughsMeshVertex.emplace_back(bough.material, *tree.meshParent).addBough(bough);
+}
+
+void TreeMeshVertex::removeBough(const BoughMeshVertex& bough) {
+    for (Group& group : boughsMeshVertex) {
+        if (group.material == bough.material) group.removeBough(bough);
+    }
+}
+
+void TreeMeshVertex::updateMesh() {
+    for (Group& group : boughsMeshVertex) group.updateMesh();
+}
+
+Group::BoughsMeshVertex(std::shared_ptr<const Material> key, Node& parent) : material(std::move(key)) {
+    generateMesh(parent);
+}
+
+bool Group::addBough(const BoughMeshVertex& bough) {
+    if (bough.material != material) return false;
+    boughs.push_back(&bough);
+    return true;
+}
+
+void Group::generateMesh(Node& parent) {
+    mesh = addWorldMesh(parent, material->name, material);
+}
+
+void Group::updateMesh() {
+    if (!mesh) return;
+    alignWithWorld(mesh->node());
+    combine(mesh->vertices);
+    combineTriangles(mesh->triangles);
+}
+
+void Group::combine(std::vector<MeshVertex>& vertices) const {
+    vertices.clear();
+    for (const BoughMeshVertex* bough : boughs)
+        vertices.insert(vertices.end(), bough->vertices.begin(), bough->vertices.end());
+}
+
+void Group::combineTriangles(std::vector<int>& triangles) const {
+    std::size_t count = 0;
+    for (const BoughMeshVertex* bough : boughs) count += bough->triangles.size();
+    triangles.resize(count);
+    auto out = triangles.begin();
+    int offset = 0;
+    for (const BoughMeshVertex* bough : boughs) {
+        for (const int corner : bough->triangles) *out++ = corner + offset;
+        offset += static_cast<int>(bough->vertices.size());
+    }
+}
+
+} // namespace spellbough

@@ -1,0 +1,26 @@
+#include "tree/slicing/SliceDrag.h"
+
+#include "tree/TreeEvents.h"
+
+namespace spellbough {
+
+SliceDrag::SliceDrag() {
+    registerNewTouch = [this](MultipleTouchController::Touch& finger) { hold(finger); };
+}
+
+void SliceDrag::hold(MultipleTouchController::Touch& finger) {
+    if (std::exchange(holding_, true)) return;
+    piecesCut_ = 0;
+    finger.onTouchStart = [this](Vec2 position) {
+        slice->pointEnter(position);
+        piecesCut_ += slice->pointDragging(position);
+    };
+    finger.onDragging = [this](Vec2 position) { piecesCut_ += slice->pointDragging(position); };
+    finger.onTouchEnd = [this](Vec2 position) {
+        slice->pointEnd(position);
+        holding_ = false;
+        if (piecesCut_ != 0) treeEvents().addSlice.emit();
+    };
+}
+
+} // namespace spellbough

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "tree/Tree.h"
+
+namespace spellbough {
+
+/// A player who wants height: spares the boughs that lead to the treetop and swipes off the heaviest of the others.
+namespace pruner {
+
+struct Swipe {
+    Vec2 from;
+    Vec2 to;
+};
+
+/// From the bough that reaches highest down to the trunk.
+inline std::vector<const Bough*> wayToTop(const Tree& tree) {
+    const auto tiles = tree.getBoughTiles(&BoughTile::tileAlive);
+    const BoughTile* top =
+        std::ranges::max(tiles, {}, [](const BoughTile* tile) { return tile->lossyEndPosition().y; });
+    std::vector<const Bough*> way;
+    for (const Bough* bough = top->parentBough; bough; bough = bough->parent()) way.push_back(bough);
+    return way;
+}
+
+/// In the world: across a side bough, a finger's width out from where it leaves the stem.
+inline std::optional<Swipe> nextSwipe(const Tree& tree) {
+    constexpr float clearance = 0.3f;
+    constexpr float reach = 0.2f;
+    const std::vector<const Bough*> way = wayToTop(tree);
+    const BoughTile* best = nullptr;
+    float bestMass = 0;
+    for (const Bough* stem : way) {
+        for (const Bough* side : stem->nearby()) {
+            if (std::ranges::count(way, side) != 0 || side->isCut() || side->getMassAll() <= bestMass) continue;
+            const auto clear = std::ranges::find_if(side->tiles, [&](const BoughTile& tile) {
+                return glm::distance(tile.pointAt(0.5f), side->tiles.front().lossyPosition()) > clearance;
+            });
+            if (clear == side->tiles.end()) continue;
+            best = &*clear;
+            bestMass = side->getMassAll();
+        }
+    }
+    if (!best) return {};
+    return Swipe{best->pointAt(0.5f) - best->normal() * reach, best->pointAt(0.5f) + best->normal() * reach};
+}
+
+} // namespace pruner
+
+} // namespace spellbough
