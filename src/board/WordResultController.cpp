@@ -24,7 +24,7 @@ constexpr float jarFlightSeconds = 0.75f;
 
 /// Where a letter stands on the strip, from its centre.
 Vec2 letterPlace(std::size_t index, std::size_t count) {
-    constexpr float pitch = 48;
+    constexpr float pitch = 52;
     return {pitch * (static_cast<float>(index) - static_cast<float>(count - 1) / 2), 0};
 }
 
@@ -166,7 +166,7 @@ void WordResultController::flyToJar(const std::string& word) {
         Text& text = *letter.findFirst<Text>();
         text.text = word[i];
         tween::value(text, 1, 0, 0.5f, [&text](float alpha) { text.outlineColor.a = alpha; });
-        tween::move(letter, {0, 0}, 2);
+        tween::move(letter, {0, 0}, 2).ease(Ease::InQuad);
     }
     const Vec2 from = group.worldPosition();
     const Handle<Node> jar = BoardLinks::instance->btnWordBonus;

@@ -29,7 +29,7 @@ Button& buildPickOverlay(Node& parent, const WordLayout& layout, ListAnswerContr
     grid.TranParenAnserHint = addGridArea(overlay, layout);
 
     Node& prompt = card(overlay, "", layout.wheel + Vec2(0, 40), {820, 560});
-    autoplay(prompt, clips::popIn());
+    autoplay(prompt, clips::fadeIn("", 0.2f).y("", {{0, -40}, {0.3f, 0, Ease::OutCubic}}));
     autoplay(picture(prompt, "ui/hint_pick", {0, 160}, 140).node(), clips::pulse());
     label(prompt, "PICK A CELL", {0, 36}, 60).spaced(0.05f);
     label(prompt, "Tap an empty cell to see its letter.", {0, -40}, 40, palette::slate, 740);

@@ -93,7 +93,7 @@ void addStates(Animator& animator) {
         {"ShowHightLightActive", shared(flashing(revealed(hopping()), 0.35f, 0.9f))},
         {"Hide", shared(revealed(clips::popOut(body).y(body, {{0, 0}, {0.28f, 50, Ease::InQuad}})))},
         {"HideBack", shared(clips::popOut(body))},
-        {"HintShow", shared(revealed(Clip().alpha(result, {{0, 0.55f}}).scale(body, {{0, 1}, {0.2f, 0.9f}})))},
+        {"HintShow", shared(revealed(clips::fadeIn(body, 0.15f)))},
     };
     for (const auto& [name, clip] : states) animator.add(name, clip);
     animator.defaultState = "Unseen";
@@ -148,7 +148,7 @@ Template gap() {
 Template flyingLetter() {
     return {"FlyingLetter", [](Node& node) {
                 Node& tile = addLetterTile(addScaledContent(node), "tile");
-                autoplay(tile, Clip().scale("", {{0, 0.45f}, {0.2f, 1.05f, Ease::OutQuad}}));
+                autoplay(tile, Clip().scale("", {{0, 0.6f}, {0.12f, 1.25f, Ease::OutQuad}, {0.3f, 1.05f}}));
             }};
 }
 

@@ -59,7 +59,7 @@ ComboController& buildCombo(Node& parent, const WordLayout& layout) {
     Node& node = layer(parent, "PanelCombo");
     auto& combo = node.add<ComboController>();
 
-    Node& chip = disc(node, "streak", {-398, layout.strip.y}, {236, 64}, palette::gold).node();
+    Node& chip = disc(node, "streak", {layout.hintRandom.x - 34, layout.strip.y}, {236, 64}, palette::gold).node();
     Text& streak = label(chip, "", {0, 0}, 34, palette::bark, 204);
     auto& motion = chip.add<Animator>().add(
         "Show", Clip().scale("", {{0, 0.4f}, {0.3f, 1, Ease::OutBack}, {3.2f, 1}, {3.5f, 0, Ease::InBack}}));

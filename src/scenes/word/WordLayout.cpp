@@ -15,7 +15,7 @@ Rect gridSquare(Vec2 canvasSize, float bottom) {
     const auto square = [bottom](float ceiling, float widest) {
         return Rect::around({0, (ceiling + bottom) / 2}, Vec2(std::floor(std::min(widest, ceiling - bottom))));
     };
-    const Rect between = square(top - 172, canvasSize.x - 270);
+    const Rect between = square(top - 172, canvasSize.x - 304);
     const Rect below = square(top - 285, canvasSize.x - 60);
     return below.size().x > between.size().x ? below : between;
 }
