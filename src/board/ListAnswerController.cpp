@@ -191,7 +191,12 @@ void ListAnswerController::ShowIsHave(const Word& value) {
 }
 
 void ListAnswerController::HideBackToMainMenu() {
-    if (!std::exchange(GameController::instance->isLeaving, true)) start(DelayHideBacktomenu());
+    if (std::exchange(GameController::instance->isLeaving, true)) return;
+    // The scene will be gone before the letters of a word just swiped have landed.
+    for (const int index : std::vector(divideRatio)) {
+        if (ListGO[index]->isActive) recordCell(*ListGO[index]);
+    }
+    start(DelayHideBacktomenu());
 }
 
 Sequence ListAnswerController::DelayHideBacktomenu() {

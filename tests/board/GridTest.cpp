@@ -67,10 +67,10 @@ TEST_F(GridTest, AnAnswerCompletedByACrossingOneCountsWithIt) {
     EXPECT_EQ(stateOf(0, 1), "Collect");
 }
 
-TEST_F(GridTest, TheWayBackHidesTheCellsAndTakesNoMoreMoves) {
+TEST_F(GridTest, TheWayBackKeepsTheLastWordAndTakesNoMoreMoves) {
     play(2);
     swipe("SAT");
-    run(0.4f);
+    run(0.15f);
     grid().HideBackToMainMenu();
     EXPECT_FALSE(grid().HintWord());
     run(0.35f);
@@ -78,6 +78,7 @@ TEST_F(GridTest, TheWayBackHidesTheCellsAndTakesNoMoreMoves) {
     EXPECT_EQ(stateOf(0, 1), "HideBack");
     run(0.15f);
     EXPECT_EQ(world.scenes.current(), ObjectTag::SceneMainMenu);
+    EXPECT_EQ(GameManager::loadCurrentLevel().ListIndexWord.size(), 3U);
 }
 
 TEST_F(HintTest, RevealsAndStoresItsCellsUntilTheLevelIsWonOnce) {

@@ -59,8 +59,10 @@ ComboController& buildCombo(Node& parent, const WordLayout& layout) {
     Node& node = layer(parent, "PanelCombo");
     auto& combo = node.add<ComboController>();
 
-    Node& chip = disc(node, "streak", {layout.hintRandom.x - 34, layout.strip.y}, {236, 64}, palette::gold).node();
-    Text& streak = label(chip, "", {0, 0}, 34, palette::bark, 204);
+    Node& chip =
+        disc(node, "streak", {layout.hintRandom.x - 34, layout.strip.y}, {236, 64}, palette::ink.withAlpha(0.8f))
+            .node();
+    Text& streak = label(chip, "", {0, 0}, 34, palette::gold, 204);
     auto& motion = chip.add<Animator>().add(
         "Show", Clip().scale("", {{0, 0.4f}, {0.3f, 1, Ease::OutBack}, {3.2f, 1}, {3.5f, 0, Ease::InBack}}));
     combo.streakShown.connect(streak, [&](int length) {
@@ -70,6 +72,7 @@ ComboController& buildCombo(Node& parent, const WordLayout& layout) {
     });
 
     combo.currentAnima = characters::praiseBanner(node, layout.strip);
+    combo.currentAnima->node().setScale(0.72f);
     node.setActive(false);
     return combo;
 }
