@@ -15,7 +15,6 @@ protected:
         openLevel(level);
     }
 
-    int gold() { return player.get("Autosave")["Gold"]; }
     void setGold(int amount) {
         GameManager::currentData.Gold = amount;
         GameManager::SaveData();
@@ -40,11 +39,7 @@ TEST_F(BoardJourney, AScriptCanSeeAndSwipeTheWheel) {
 }
 
 TEST_F(BoardJourney, ABonusWordGoesIntoTheJarAndStaysThere) {
-    GameController& board = *GameController::instance;
-    const auto bonus =
-        std::ranges::find_if(board.ListWordBonus, [&](const Word& w) { return !board.findAnswer(w.word); });
-    ASSERT_NE(bonus, board.ListWordBonus.end());
-    const std::string word = bonus->word;
+    const std::string word = aBonusWord();
     player.swipe(word);
 
     player.restart();

@@ -2,6 +2,7 @@
 
 #include "board/GameController.h"
 #include "driver/Driver.h"
+#include "ingame/UIGamePlayController.h"
 #include "support/OpenLevel.h"
 #include "support/TempFolder.h"
 
@@ -15,6 +16,8 @@ protected:
     /// Waits for a button to come within reach, as a player would, and taps it.
     void press(std::string_view buttonName) {
         player.waitUntil([&] { return player.canTap(buttonName); });
+        // A button on a card that has only begun to grow would slip from under the finger.
+        player.wait(0.1f);
         player.tap(buttonName);
     }
     bool reaches(std::string_view scene) {
@@ -39,6 +42,15 @@ protected:
         for (const Word& answer : GameController::instance->ListAnsserCheck) words.push_back(answer.word);
         return words;
     }
+    static std::string aBonusWord() {
+        for (const Word& word : GameController::instance->ListWordBonus) {
+            if (!GameController::instance->findAnswer(word.word)) return word.word;
+        }
+        throw std::logic_error("the level has no bonus word");
+    }
+    /// The gold in the store, and on the word scene's counter.
+    int gold() { return player.get("Autosave")["Gold"]; }
+    static int shownGold() { return std::stoi(UIGamePlayController::instance->txtGold->text); }
     /// Swipes the answers that are still missing, and returns at the moment of the win.
     void solveLevel() {
         for (const std::string& word : answers()) {

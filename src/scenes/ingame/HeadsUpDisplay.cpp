@@ -23,7 +23,7 @@ Animator& control(Button& button, Display& display, void (Display::*handler)(), 
 
 void buildCaption(Node& parent, Vec2 position, AnimationController& controls) {
     Node& shade = parent.addChild("imgbgLevel", position, {330, 120});
-    shade.add<Image>(palette::glass.withAlpha(0.3f)).circle().soft(70);
+    shade.add<Image>(palette::glass.withAlpha(0.16f)).circle().soft(110);
     controls.imgbgLevel = animateControl(shade);
 
     Node& caption = heading(parent, "", position + Vec2(0, 16), 56, 400).node();

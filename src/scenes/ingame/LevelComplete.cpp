@@ -53,13 +53,14 @@ void buildKnowledgeBar(Node& panel, WinController& win) {
 }
 
 void buildLevelUp(Node& panel, WinController& win) {
-    Node& plate = slab(panel, "levelUp", {0, 468}, {600, 104}, palette::leaf, 52);
-    label(plate, "YOUR TREE GREW!", {48, 4}, 46, palette::white).spaced(0.04f);
-    win.currentAmin = characters::sapling(plate, {-226, 22}, 150);
+    Node& plate = slab(panel, "levelUp", {0, 468}, {640, 104}, palette::cream, 52);
+    label(plate, "YOUR TREE GREW!", {48, 4}, 46, palette::leaf).spaced(0.04f);
+    win.currentAmin = characters::sapling(plate, {-236, 10}, 130);
     autoplay(plate, clips::popIn());
     win.LevelUp = plate;
 
     Node& effect = panel.addChild("levelUpEffect", sunPosition);
+    effect.setSiblingIndex(win.MatTroiGO->siblingIndex());
     confettiBurst(effect, {0, 0}, 60);
     sparkleBurst(effect, {0, 0}, 440);
     win.FXlevelUp = effect.setActive(false);
@@ -92,8 +93,8 @@ void buildLevelComplete(const IngameParts& parts) {
     display.PanelWin = win;
 
     dimLayer(panel);
-    buildSun(panel, win);
     confettiRain(panel);
+    buildSun(panel, win);
     win.txtLevelComplet = heading(panel, "", {0, 606}, 80);
     buildKnowledgeBar(panel, win);
     buildLevelUp(panel, win);

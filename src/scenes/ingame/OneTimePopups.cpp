@@ -15,7 +15,7 @@ using Display = UIGamePlayController;
 void buildLevel12Gift(const IngameParts& parts) {
     const auto [root, card] = popup(parts.layers.popups, "A GIFT FOR YOU", {820, 1020}, parts.accent);
     lightRays(card, {0, 130}, 640, palette::gold.withAlpha(0.5f));
-    characters::giftBox(card, {0, 80}, 290).defaultState = "idle_coin";
+    characters::giftBox(card, {0, 80}, 290).play("idle_coin");
     twinkles(card, {0, 170}, {560, 380}, palette::gold);
     picture(card, "ui/coin", {-104, -146}, 92);
     label(card, std::to_string(Display::level12Gold), {48, -146}, 100);
@@ -30,7 +30,7 @@ void buildLevel12Gift(const IngameParts& parts) {
 void buildPiggyIntroduction(const IngameParts& parts) {
     const auto [root, card] = popup(parts.layers.popups, "PIGGY BANK", {820, 1060}, parts.accent);
     lightRays(card, {0, 200}, 560, palette::gold.withAlpha(0.5f));
-    characters::piggy(card, {0, 200}, 360).defaultState = "on";
+    characters::piggy(card, {0, 200}, 360).play("on");
     paragraph(card,
               fmt::format("Every new level you win drops coins in, up to {}. Empty it once a day.", piggyCapacity),
               {0, -90}, {680, 180});

@@ -28,6 +28,7 @@ void buildDemonstration(TutorialController::Demonstration& step, Node& parent, c
 
 void buildLevel1(Node& panel, TutorialController& tutorial, const IngameParts& parts) {
     Node& shade = dimLayer(panel);
+    shade.get<Image>()->color.a = 0.55f;
     autoplay(shade, clips::fadeIn());
     tutorial.bgTutorial = shade.setActive(false);
     tutorial.goUI = parts.board.goUI;

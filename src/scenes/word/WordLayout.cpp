@@ -49,8 +49,8 @@ WordLayout::WordLayout(Vec2 canvasSize) : size(canvasSize) {
 }
 
 WordLayers::WordLayers(Node& root)
-    : canvas(Canvas::addTo(root, "Canvas")), layout(canvas.size()), backdrop(widgets::layer(canvas, "backdrop")),
-      board(widgets::layer(canvas, "board")), display(widgets::layer(canvas, "display")),
-      effects(widgets::layer(canvas, "effects")), popups(widgets::layer(canvas, "popups")) {}
+    : canvas(Canvas::addTo(root, "Canvas")), layout(canvas.size()), board(widgets::layer(canvas, "board")),
+      display(widgets::layer(canvas, "display")), effects(widgets::layer(canvas, "effects")),
+      popups(widgets::layer(canvas, "popups")) {}
 
 } // namespace spellbough

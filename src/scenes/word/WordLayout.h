@@ -34,7 +34,6 @@ struct WordLayers {
 
     Node& canvas;
     WordLayout layout;
-    Node& backdrop;
     /// Holds the play area, except while the first tutorial has borrowed it.
     Node& board;
     Node& display;

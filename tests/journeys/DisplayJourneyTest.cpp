@@ -1,0 +1,207 @@
+#include "Journey.h"
+#include "core/StoredKeys.h"
+#include "ingame/AnimationController.h"
+#include "ingame/UIGamePlayController.h"
+
+namespace spellbough {
+namespace {
+
+constexpr double hour = 3600;
+
+class DisplayJourney : public Journey {
+protected:
+    DisplayJourney() { skipIntroductions(); }
+
+    static UIGamePlayController& display() { return *UIGamePlayController::instance; }
+};
+
+TEST_F(DisplayJourney, AHintTakesAFreeOneThenExactlyItsPriceThenLeadsToTheShopOnce) {
+    GameManager::currentData.Gold = 100;
+    GameManager::currentData.CountHintRandom = 1;
+    openLevel(27);
+    int shopOpenings = 0;
+    display().shopRequested.clear();
+    display().shopRequested.connect([&] { ++shopOpenings; });
+
+    EXPECT_FALSE(display().btnHintRandom->child(1).active());
+    press("_btnHint");
+    EXPECT_EQ(gold(), 100);
+    EXPECT_TRUE(display().btnHintRandom->child(1).active());
+    press("_btnHint");
+    EXPECT_EQ(gold(), 0);
+    EXPECT_EQ(shownGold(), 0);
+
+    for (const char* hint : {"_btnHint", "_btnHinChoose", "_btnHinGreat"}) player.tap(hint);
+    player.wait(1);
+    EXPECT_EQ(player.get("currentLevelSave")["ListIndexWord"].size(), 2U);
+    EXPECT_EQ(shopOpenings, 1);
+    EXPECT_FALSE(player.canSwipe());
+    EXPECT_FALSE(player.canTap("_btnShop"));
+    display().onShopClosed();
+    EXPECT_TRUE(player.canSwipe());
+    EXPECT_TRUE(player.canTap("_btnShop"));
+}
+
+TEST_F(DisplayJourney, TheLevel12GiftWaitsUntilTakenIsStoredAtOnceAndCountsUpWhenItLands) {
+    player.put(storedKeys::level12Gift, true);
+    openLevel(11);
+    EXPECT_TRUE(player.canSwipe());
+    openLevel(12);
+    EXPECT_FALSE(player.canSwipe());
+    player.restart();
+
+    openLevel(12);
+    press("_btnClosePanelLevel12");
+    player.tap("_btnClosePanelLevel12");
+    EXPECT_EQ(gold(), 560);
+    player.wait(0.9f);
+    EXPECT_EQ(shownGold(), 200);
+    EXPECT_TRUE(player.waitUntil([] { return shownGold() > 200 && shownGold() < 560; }, 1));
+    player.wait(0.5f);
+    EXPECT_EQ(shownGold(), 560);
+    EXPECT_TRUE(player.canSwipe());
+
+    openLevel(13);
+    EXPECT_TRUE(player.canSwipe());
+}
+
+TEST_F(DisplayJourney, ThePiggyBankPaysOnceADayAndLosesNothingToAKill) {
+    player.put(storedKeys::piggyIntroduction, true);
+    openLevel(26);
+    press("_btnClosePanelPiggyBank");
+    player.tap("_btnClosePanelPiggyBank");
+    player.wait(3);
+    EXPECT_EQ(display().txtCountPiggybank->text, "250");
+    EXPECT_FALSE(player.canTap("_btnWatchVideo"));
+
+    press("_btnPiggyBank");
+    player.tap("_btnPiggyBank");
+    EXPECT_EQ(shownGold(), 200);
+    player.restart();
+    EXPECT_EQ(gold(), 450);
+
+    openLevel(26);
+    EXPECT_TRUE(player.shows("23:59:"));
+    solveLevel();
+    ASSERT_TRUE(player.waitUntil([&] { return player.canTap("_btnNextLEvel"); }));
+    EXPECT_EQ(display().txtCountPiggybank->text, "10");
+    player.moveClock(23 * hour);
+    player.tap("_btnPiggyBank");
+    EXPECT_EQ(gold(), 450);
+
+    player.moveClock(hour);
+    ASSERT_TRUE(player.waitUntil([] { return display().isEniblePiggyBank; }, 2));
+    player.tap("_btnPiggyBank");
+    EXPECT_TRUE(player.waitUntil([] { return shownGold() == 460; }, 3));
+    EXPECT_EQ(player.get(storedKeys::piggyCoins), 0);
+}
+
+TEST_F(DisplayJourney, AFullPiggyKeepsHoppingAndPaysNoMoreThanItHolds) {
+    player.put(storedKeys::piggyCoins, 640);
+    openLevel(26);
+    player.moveClock(25 * hour);
+    openLevel(26);
+    player.wait(6);
+    EXPECT_EQ(display().aminPiggy->state(), "full");
+    EXPECT_FALSE(display().aminPiggy->isFinished());
+    press("_btnPiggyBank");
+    player.wait(0.1f);
+    EXPECT_EQ(gold(), 700);
+    EXPECT_EQ(display().aminPiggy->state(), "off");
+}
+
+TEST_F(DisplayJourney, AWatchedVideoPays) {
+    openLevel(26);
+    press("_btnWatchVideo");
+    player.wait(HouseAds::rewardedSeconds + 0.1f);
+    press("closeAd");
+    EXPECT_TRUE(player.waitUntil([] { return shownGold() == 225; }, 1));
+    EXPECT_EQ(gold(), 225);
+}
+
+TEST_F(DisplayJourney, TheChallengeIntroductionGivesTheBoardBack) {
+    player.put(storedKeys::challengeIntroduction, true);
+    openLevel(10);
+    EXPECT_FALSE(player.canSwipe());
+    press("_btnClosepanelChallegne");
+    player.tap("_btnClosepanelChallegne");
+    player.wait(0.4f);
+    EXPECT_TRUE(player.canSwipe());
+    EXPECT_EQ(player.get(storedKeys::challengeIntroduction), false);
+}
+
+TEST_F(DisplayJourney, TheRatePromptComesEveryFifthLevelFrom16UntilItHasBeenShown) {
+    const struct {
+        int level;
+        bool allowed;
+        int shownBefore;
+        bool asks;
+    } cases[] = {{11, true, 0, false}, {15, true, 0, false}, {16, true, 0, true},  {17, true, 0, false},
+                 {21, true, 0, true},  {21, true, 1, false}, {26, false, 0, false}};
+    for (const auto& [level, allowed, shownBefore, asks] : cases) {
+        player.put(storedKeys::ratePrompt, allowed);
+        GameManager::instance->CountShowRate = shownBefore;
+        loadLevel(level);
+        player.step();
+        bool asked = false;
+        display().rateRequested.connect([&] { asked = true; });
+        player.wait(0.6f);
+        EXPECT_EQ(asked, asks) << level;
+    }
+}
+
+TEST_F(DisplayJourney, AnEarlyLevelNudgesAStuckPlayerTowardTheRandomHint) {
+    openLevel(3);
+    display().iUpdateWarning();
+    player.wait(2.9f);
+    EXPECT_NE(AnimationController::instance->btnHint->state(), "Warning");
+    player.wait(0.2f);
+    EXPECT_EQ(AnimationController::instance->btnHint->state(), "Warning");
+}
+
+TEST_F(DisplayJourney, LeavingStopsTheButtonsAndKeepsAWaitingPopupForAnotherDay) {
+    player.put(storedKeys::piggyIntroduction, true);
+    reachLevel(26);
+    loadLevel(26);
+    player.wait(0.8f);
+    player.tap("_btnBackToMenu");
+    for (const char* button : {"_btnHint", "_btnKnowledge"}) player.tap(button);
+    EXPECT_TRUE(reaches(ObjectTag::SceneMainMenu));
+    EXPECT_EQ(gold(), 200);
+    EXPECT_EQ(player.get(storedKeys::piggyIntroduction), true);
+}
+
+TEST_F(DisplayJourney, NoFlurryOfPressesAndSwipesLeavesThePlayerStuck) {
+    Random fingers(7);
+    for (int round = 0; round < 70; ++round) {
+        SCOPED_TRACE(round);
+        constexpr std::array levels{1, 5, 8, 10, 12, 18, 25};
+        player.restart();
+        for (const char* flag : wordSceneIntroductions) player.put(flag, fingers.value() < 0.5f);
+        GameManager::currentData.Gold = fingers.range(0, 900);
+        player.put("currentLevelSave", Json::object());
+        reachLevel(levels[round % levels.size()]);
+        loadLevel(levels[round % levels.size()]);
+        player.step();
+
+        for (int action = 0; action < 25 && player.level(); ++action) {
+            auto buttons = player.buttons();
+            std::erase_if(buttons, [](const Driver::Seen& button) {
+                return button.name == "_btnKnowledge" || button.name == "_btnBackToMenu";
+            });
+            if (fingers.value() < 0.4f)
+                player.swipe(fingers.pick(GameController::instance->ListWordBonus).word);
+            else if (!buttons.empty())
+                player.tap(fingers.pick(buttons).name);
+            player.wait(fingers.range(0.f, 0.4f));
+        }
+        player.wait(3);
+        if (!player.level() || player.canSwipe()) continue;
+        // Whatever keeps swiping off has to be in front of the display, and to have a button.
+        EXPECT_FALSE(player.canTap("_btnBackToMenu"));
+        EXPECT_TRUE(player.waitUntil([&] { return !player.buttons().empty(); }));
+    }
+}
+
+} // namespace
+} // namespace spellbough

@@ -1,0 +1,95 @@
+#include "Journey.h"
+#include "ingame/UIGamePlayController.h"
+#include "ingame/WinController.h"
+
+namespace spellbough {
+namespace {
+
+class LevelCompleteJourney : public Journey {
+protected:
+    LevelCompleteJourney() { skipIntroductions(); }
+
+    static const WinController& screen() { return *UIGamePlayController::instance->PanelWin; }
+    bool entersLevel(int id) {
+        return player.waitUntil([&] { return player.level() == id; });
+    }
+};
+
+TEST_F(LevelCompleteJourney, ALevelUpIsPlayedBackAndItsGiftPaysOnceBeforeTheNextLevel) {
+    GameManager::currentData.KnowLedge = 19;
+    openLevel(2);
+    solveLevel();
+    ASSERT_TRUE(sees("LEVEL 2 COMPLETE!"));
+    EXPECT_EQ(screen().txtKnowledge->text, "19");
+    EXPECT_EQ(screen().txtLevelOld->text, "1");
+    EXPECT_FLOAT_EQ(screen().SlideLevelKnowledge->fillAmount, 0.95f);
+
+    press("_btnNextLEvel");
+    const int total = player.get("Autosave")["KnowLedge"];
+    EXPECT_EQ(screen().txtKnowledge->text, std::to_string(total));
+    EXPECT_EQ(screen().txtLevelOld->text, "2");
+    EXPECT_EQ(gold(), 225);
+    EXPECT_EQ(shownGold(), 200);
+
+    // An impatient player presses whenever the button is there.
+    bool counted = false;
+    ASSERT_TRUE(player.waitUntil([&] {
+        counted |= shownGold() > 200 && shownGold() < 225;
+        if (player.canTap("_btnNextLEvel")) player.tap("_btnNextLEvel");
+        return player.level() != 2;
+    }));
+    EXPECT_TRUE(counted);
+    EXPECT_EQ(player.level(), 3);
+    EXPECT_EQ(gold(), 225);
+    EXPECT_EQ(player.get("Autosave")["LevelTreee"], 2);
+}
+
+TEST_F(LevelCompleteJourney, AKillAtAnyMomentAfterTheWinLeavesTheSameProgress) {
+    GameManager::currentData.KnowLedge = 19;
+    int level = 26;
+    for (const float secondsLater : {0.f, 2.f, 5.f, 9.f}) {
+        SCOPED_TRACE(secondsLater);
+        openLevel(level++);
+        const int before = GameManager::currentData.KnowLedge;
+        solveLevel();
+        const UserData won = GameManager::currentData;
+        const Json piggy = player.get("CountPiggyBank");
+        player.wait(secondsLater);
+        player.restart();
+        ASSERT_TRUE(reaches(ObjectTag::SceneMainMenu));
+
+        EXPECT_GT(won.KnowLedge, before);
+        EXPECT_EQ(GameManager::currentData, won);
+        EXPECT_EQ(player.get("CountPiggyBank"), piggy);
+        EXPECT_EQ(GameManager::findLevel(level)->StatusLevel, StatusLevel::During);
+    }
+}
+
+TEST_F(LevelCompleteJourney, TheKnowledgeButtonStaysAfterAWinUntilNextIsPressed) {
+    openLevel(2);
+    solveLevel();
+    ASSERT_TRUE(sees("LEVEL 3"));
+    EXPECT_FALSE(player.canTap("_btnHint"));
+    EXPECT_TRUE(player.canTap("_btnDictionaryWin"));
+    for (const char* button : {"_btnNextLEvel", "_btnNextLEvel", "_btnKnowledge"}) player.tap(button);
+    EXPECT_TRUE(entersLevel(3));
+}
+
+TEST_F(LevelCompleteJourney, APagesLastLevelLeadsToTheMenuWithTheNextPageToUnlock) {
+    const auto& levels = GameManager::currentDataLevel.ListGroup[0].ListLevel;
+    const int pageEnd = std::ranges::find(levels, 2, &LevelDataWord::IDPage)->IDLevel - 1;
+    for (const auto& [level, label, unlocks] : {std::tuple{pageEnd, "LEVEL", true}, {500, "MAIN MENU", false}}) {
+        GameManager::instance->isUnlockListGroup = false;
+        GameManager::currentData.CurrentLevelHienTai = 10000;
+        openLevel(level);
+        solveLevel();
+        ASSERT_TRUE(player.waitUntil([label = label] { return screen().txtBtnNext->text.starts_with(label); }));
+        player.tap("_btnNextLEvel");
+        EXPECT_EQ(GameManager::instance->isUnlockListGroup, unlocks);
+        EXPECT_EQ(GameManager::instance->LeveLast, level);
+        EXPECT_TRUE(reaches(ObjectTag::SceneMainMenu));
+    }
+}
+
+} // namespace
+} // namespace spellbough

@@ -1,0 +1,107 @@
+#include "Journey.h"
+#include "core/StoredKeys.h"
+#include "ingame/TutorialController.h"
+#include "ingame/UIGamePlayController.h"
+
+namespace spellbough {
+namespace {
+
+class TutorialJourney : public Journey {
+protected:
+    static const TutorialController& tutorial() { return *UIGamePlayController::instance->PanelTutorial; }
+    static bool isPlayAreaHome() { return tutorial().goUI->parent() == tutorial().tranUINormal.get(); }
+
+    /// Opens a level with every introduction but one behind the player.
+    void openWithOnly(const char* flag, int level) {
+        skipIntroductions();
+        player.put(flag, true);
+        openLevel(level);
+    }
+};
+
+TEST_F(TutorialJourney, ANewPlayerFollowsTheHandThroughLevelOneToLevelTwo) {
+    ASSERT_TRUE(sees("spell CAT"));
+    EXPECT_FALSE(player.canTap("_btnHint"));
+    // A finger that stays on the hand spells the word.
+    for (const auto* step : {&tutorial().step1, &tutorial().step2}) {
+        ASSERT_TRUE(player.waitUntil([&] { return step->hand->active(); }));
+        player.down(player.pointOf(*step->hand));
+        EXPECT_FALSE(step->hand->active());
+        for (int frame = 0; frame < 180; ++frame) player.move(player.pointOf(*step->hand));
+        player.wait(0.2f);
+        player.up();
+    }
+    EXPECT_TRUE(isPlayAreaHome());
+    EXPECT_EQ(player.get(storedKeys::level1Tutorial), false);
+
+    ASSERT_TRUE(sees("LEVEL 1 COMPLETE!"));
+    ASSERT_TRUE(sees("LEVEL 2"));
+    press("_btnNextLEvel");
+    ASSERT_TRUE(player.waitUntil([&] { return player.level() == 2 && player.canTap("_btnHint"); }));
+    EXPECT_TRUE(player.canSwipe());
+    EXPECT_FALSE(player.canTap("_btnHinChoose"));
+}
+
+TEST_F(TutorialJourney, AnAnswerBeforeTheFirstStepGoesStraightToTheSecond) {
+    ASSERT_TRUE(reaches(ObjectTag::SceneGamePlay));
+    player.wait(0.6f);
+    player.swipe("CAT");
+    EXPECT_FALSE(player.waitUntil([&] { return player.shows("spell CAT"); }, 3));
+    EXPECT_TRUE(player.shows("swipe ACT"));
+    player.swipe("ACT");
+    EXPECT_TRUE(isPlayAreaHome());
+    EXPECT_TRUE(sees("COMPLETE!"));
+}
+
+TEST_F(TutorialJourney, AReplayFromTheSettingsRunsAgainAndLeadsBackToTheMenu) {
+    skipIntroductions();
+    openLevel(4);
+    GameManager::instance->isShowtutSetting = true;
+    loadLevel(1);
+    ASSERT_TRUE(sees("spell CAT"));
+    player.swipe("CAT");
+    ASSERT_TRUE(sees("swipe ACT"));
+    player.swipe("ACT");
+    ASSERT_TRUE(sees("MAIN MENU"));
+    press("_btnNextLEvel");
+    EXPECT_TRUE(reaches(ObjectTag::SceneMainMenu));
+}
+
+TEST_F(TutorialJourney, ACardShowsOnceBorrowsItsButtonAndPaysOnceHoweverOftenItIsClosed) {
+    const struct {
+        int level;
+        const char *flag, *close, *presented;
+        int pickHints, greatHints;
+    } cards[] = {{5, storedKeys::level5Card, "_btnCloseLEvel5", "_btnSwapWord", 0, 0},
+                 {8, storedKeys::pickHintCard, "_btnCloseHintChoose", "_btnHinChoose", 1, 0},
+                 {18, storedKeys::greatHintCard, "_btnCloseHintGreat", "_btnHinGreat", 1, 1}};
+    for (const auto& card : cards) {
+        SCOPED_TRACE(card.flag);
+        openWithOnly(card.flag, card.level);
+        EXPECT_FALSE(player.canSwipe());
+        EXPECT_FALSE(player.canTap(card.presented));
+
+        press(card.close);
+        player.tap(card.close);
+        player.wait(0.4f);
+        EXPECT_TRUE(player.canSwipe());
+        EXPECT_TRUE(player.canTap(card.presented));
+        EXPECT_EQ(player.get("Autosave")["CountHintPick"], card.pickHints);
+        EXPECT_EQ(player.get("Autosave")["CountHintGreat"], card.greatHints);
+
+        openLevel(card.level);
+        EXPECT_TRUE(player.canSwipe());
+    }
+}
+
+TEST_F(TutorialJourney, TheFirstBonusWordPresentsTheJar) {
+    openWithOnly(storedKeys::bonusJarCard, 27);
+    player.swipe(aBonusWord());
+    press("_btnCloseWordBonus");
+    press("_btnShowBonusWord");
+    EXPECT_TRUE(sees("1/5"));
+    EXPECT_FALSE(player.canSwipe());
+}
+
+} // namespace
+} // namespace spellbough
