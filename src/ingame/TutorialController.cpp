@@ -23,8 +23,13 @@ Vec2 keyPosition(int index) {
 }
 
 void hideHand(const TutorialController::Demonstration& step) {
-    step.path->setActive(false);
-    step.hand->setActive(false);
+    step.GONetdut->setActive(false);
+    step.imageHand->setActive(false);
+}
+
+bool isFound(const TutorialController::Demonstration& step) {
+    return std::ranges::all_of(step.cells,
+                               [](int cell) { return ListAnswerController::instance->ListGO.at(cell)->isActive; });
 }
 
 } // namespace
@@ -40,36 +45,42 @@ Sequence TutorialController::delayLevel1() {
     goUI->setParent(tranUIRun.get());
     co_await seconds(1.5f);
     isClick = false;
-    co_await demonstrate(&step1);
+    // The level may have been left half done.
+    co_await demonstrate(isFound(step1) ? &step2 : &step1);
 }
 
 Sequence TutorialController::OpenLevel1Step2() {
     co_await seconds(1);
     isClick = false;
+    co_await delayLevel1Step2();
+}
+
+Sequence TutorialController::delayLevel1Step2() {
     co_await seconds(0.5f);
     co_await nextFrame();
-    co_await demonstrate(&step2);
+    // The player may have found the second word first.
+    co_await demonstrate(isFound(step2) ? &step1 : &step2);
     StStorageLocal::SetBool(storedKeys::level1Tutorial, false);
 }
 
 /// Traces the step's word over and over, until a pass begins after the player has pressed.
 Sequence TutorialController::demonstrate(const Demonstration* step) {
     bgTutorial->setActive(true);
-    step->text->setActive(true);
-    step->path->setActive(true).alpha = 0;
-    tween::fade(*step->path, 1, 0.25f);
-    step->hand->setActive(true).setWorldPosition(keyPosition(step->keys[0]));
+    step->GOTextLevel1->setActive(true);
+    step->GONetdut->setActive(true).alpha = 0;
+    tween::fade(*step->GONetdut, 1, 0.25f);
+    step->imageHand->setActive(true).setWorldPosition(keyPosition(step->keys[0]));
     for (const int cell : step->cells) ListAnswerController::instance->ListGO.at(cell)->markForTutorial();
 
     while (!isClick) {
-        tween::moveWorld(*step->hand, keyPosition(step->keys[0]), 0.01f);
-        tween::fade(*step->hand, 1, 0.01f);
+        tween::moveWorld(*step->imageHand, keyPosition(step->keys[0]), 0.01f);
+        tween::fade(*step->imageHand, 1, 0.01f);
         co_await seconds(0.1f);
-        tween::moveWorld(*step->hand, keyPosition(step->keys[1]), 1.5f).ease(Ease::InOutSine);
+        tween::moveWorld(*step->imageHand, keyPosition(step->keys[1]), 1.5f).ease(Ease::InOutSine);
         co_await seconds(1.5f);
-        tween::moveWorld(*step->hand, keyPosition(step->keys[2]), 1.5f);
+        tween::moveWorld(*step->imageHand, keyPosition(step->keys[2]), 1.5f);
         co_await seconds(0.75f);
-        tween::fade(*step->hand, 0, 0.75f).ease(Ease::InQuad);
+        tween::fade(*step->imageHand, 0, 0.75f).ease(Ease::InQuad);
         co_await seconds(0.75f);
     }
 }
@@ -78,12 +89,12 @@ void TutorialController::onUpdate(float) {
     if (!inLevel1 || isClick || !engine().input.pointer().pressed) return;
     isClick = true;
     hideHand(step1);
-    if (isRun) hideHand(step2);
+    hideHand(step2);
 }
 
 void TutorialController::CloseLevel1Step1() {
     if (!inLevel1) return;
-    if (isRun || !isLevel1Pending()) {
+    if (isRun || !isLevel1Pending() || GameController::instance->checkLastWordOnLevel().empty()) {
         endLevel1();
         return;
     }
@@ -98,7 +109,7 @@ void TutorialController::CloseLevel1Step1() {
 void TutorialController::hideDemonstrations() {
     bgTutorial->setActive(false);
     for (const Demonstration* step : {&step1, &step2}) {
-        step->text->setActive(false);
+        step->GOTextLevel1->setActive(false);
         hideHand(*step);
     }
 }

@@ -13,9 +13,9 @@ class TutorialController : public Component {
 public:
     /// One of the two demonstrations of level 1.
     struct Demonstration {
-        Handle<Node> text;
-        Handle<Node> path; ///< The dashed line under the hand.
-        Handle<Node> hand; ///< Its child 0 is the picture.
+        Handle<Node> GOTextLevel1; ///< The instruction.
+        Handle<Node> GONetdut;     ///< The dashed line under the hand.
+        Handle<Node> imageHand;
         std::array<int, 3> keys;
         std::vector<int> cells;
     };
@@ -54,6 +54,7 @@ private:
 
     Sequence delayLevel1();
     Sequence OpenLevel1Step2();
+    Sequence delayLevel1Step2();
     Sequence demonstrate(const Demonstration* step);
     void hideDemonstrations();
     void endLevel1();

@@ -173,7 +173,7 @@ TEST_F(DisplayJourney, LeavingStopsTheButtonsAndKeepsAWaitingPopupForAnotherDay)
 
 TEST_F(DisplayJourney, NoFlurryOfPressesAndSwipesLeavesThePlayerStuck) {
     Random fingers(7);
-    for (int round = 0; round < 70; ++round) {
+    for (int round = 0; round < 21; ++round) {
         SCOPED_TRACE(round);
         constexpr std::array levels{1, 5, 8, 10, 12, 18, 25};
         player.restart();

@@ -24,10 +24,10 @@ TEST_F(TutorialJourney, ANewPlayerFollowsTheHandThroughLevelOneToLevelTwo) {
     EXPECT_FALSE(player.canTap("_btnHint"));
     // A finger that stays on the hand spells the word.
     for (const auto* step : {&tutorial().step1, &tutorial().step2}) {
-        ASSERT_TRUE(player.waitUntil([&] { return step->hand->active(); }));
-        player.down(player.pointOf(*step->hand));
-        EXPECT_FALSE(step->hand->active());
-        for (int frame = 0; frame < 180; ++frame) player.move(player.pointOf(*step->hand));
+        ASSERT_TRUE(player.waitUntil([&] { return step->imageHand->active(); }));
+        player.down(player.pointOf(*step->imageHand));
+        EXPECT_FALSE(step->imageHand->active());
+        for (int frame = 0; frame < 180; ++frame) player.move(player.pointOf(*step->imageHand));
         player.wait(0.2f);
         player.up();
     }
@@ -51,6 +51,25 @@ TEST_F(TutorialJourney, AnAnswerBeforeTheFirstStepGoesStraightToTheSecond) {
     player.swipe("ACT");
     EXPECT_TRUE(isPlayAreaHome());
     EXPECT_TRUE(sees("COMPLETE!"));
+}
+
+TEST_F(TutorialJourney, TheHandNeverAsksForAWordThatIsFoundAlready) {
+    ASSERT_TRUE(sees("spell CAT"));
+    player.swipe("ACT");
+    player.wait(2);
+    EXPECT_TRUE(player.shows("spell CAT"));
+
+    player.put("currentLevelSave", Json::object());
+    loadLevel(1);
+    player.wait(2);
+    player.swipe("CAT");
+    player.wait(1);
+    loadLevel(1);
+    player.wait(2);
+    EXPECT_TRUE(player.shows("swipe ACT"));
+    player.swipe("ACT");
+    EXPECT_FALSE(player.waitUntil([&] { return player.shows("spell CAT"); }, 3));
+    EXPECT_TRUE(isPlayAreaHome());
 }
 
 TEST_F(TutorialJourney, AReplayFromTheSettingsRunsAgainAndLeadsBackToTheMenu) {

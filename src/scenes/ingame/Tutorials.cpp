@@ -19,11 +19,11 @@ void buildDemonstration(TutorialController::Demonstration& step, Node& parent, c
     Node& plate = slab(parent, "instruction", {0, parts.layers.layout.caption.y - 14}, {1010, 144});
     label(plate, instruction, {0, 4}, 50, palette::ink, 940);
     autoplay(plate, clips::popIn());
-    step.text = plate.setActive(false);
+    step.GOTextLevel1 = plate.setActive(false);
 
-    step.path = layer(parent, "path").setActive(false);
-    step.path->add<DottedPath>(step.keys, parts.accent);
-    step.hand = characters::hand(parent, {0, 0}).node().setActive(false);
+    step.GONetdut = layer(parent, "path").setActive(false);
+    step.GONetdut->add<DottedPath>(step.keys, parts.accent);
+    step.imageHand = characters::hand(parent, {0, 0}).node().setActive(false);
 }
 
 void buildLevel1(Node& panel, TutorialController& tutorial, const IngameParts& parts) {
