@@ -123,6 +123,8 @@ bool UIGamePlayController::openShop() {
 void UIGamePlayController::onShopClosed() {
     isShopOpen = false;
     showTopButtons(true);
+    // A level won behind the shop has sent the other controls away.
+    if (isPlayOver()) controls().btnSetting->node().setActive(false);
     resumeSwiping();
     updateUIGamePlay();
 }
