@@ -24,6 +24,12 @@ Node& Instantiate(const Template& recipe, Vec2 position, float rotation, Node& p
     return instantiate({recipe.name, buildInPlace}, parent);
 }
 
+Node& instantiateBefore(const Template& recipe, Node& sibling) {
+    Node& made = sibling.parent() ? instantiate(recipe, *sibling.parent()) : instantiate(recipe);
+    made.setSiblingIndex(sibling.siblingIndex());
+    return made;
+}
+
 void updateSameSize(const Node& source, Node& copy) {
     copy.setAnchors(source.anchorMin(), source.anchorMax()).setSizeDelta(source.sizeDelta());
     copy.setPosition(source.position()).setRotation(source.rotation()).setScale(source.scale());

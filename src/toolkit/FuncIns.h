@@ -12,6 +12,9 @@ Node& Instantiate(const Template& recipe, Node& parent);
 Node& Instantiate(const Template& recipe, Vec2 position, float rotation);
 Node& Instantiate(const Template& recipe, Vec2 position, float rotation, Node& parent);
 
+/// Beside `sibling`, just before it.
+Node& instantiateBefore(const Template& recipe, Node& sibling);
+
 /// Gives `copy` the rectangle and the local placement of `source`.
 void updateSameSize(const Node& source, Node& copy);
 

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/anim/Tween.h"
+#include "engine/render/Image.h"
+#include "engine/scene/Node.h"
+
+namespace spellbough {
+
+/// The tree picker. Closed, it shows the current tree's button; open, a row of all four. Choosing another unlocked
+/// tree makes that the record's current one and loads the scene again.
+class ListTreeController : public Component {
+public:
+    /// Between the buttons of the open row.
+    static constexpr float buttonSpacing = 215;
+
+    void _btnTree(int IDTree);
+    void OpenBtnTree(float delay);
+    void CloseBtnTree();
+    /// Sets the opacity of every button.
+    void change(float value);
+    /// Sets the opacity of the current tree's button.
+    void change1value(float value);
+
+    /// By tree ID. The children of each are the current mark, the normal look, the tree's picture and the lock.
+    std::vector<Handle<Node>> ListGOBtn;
+    /// The strip behind the buttons, its x when open and when closed, and its picture for each tree.
+    Handle<Image> BackGround;
+    float PotisionXBgMAx = 0;
+    float PotisionXBgMin = 0;
+    std::vector<Art> listImageBg;
+    /// The picker's own button, which is there only while it is open.
+    Handle<Node> whileOpen;
+    bool isOpen = false;
+
+private:
+    void onStart() override;
+    void setOpen(bool open);
+    void slide(float stripX, float spacing, Ease ease) const;
+    void fade(void (ListTreeController::*step)(float), float from, float to, float duration);
+    Sequence slideOpen(float delay);
+    Sequence slideClosed();
+
+    Handle<Tween> fading;
+};
+
+} // namespace spellbough

@@ -1,0 +1,37 @@
+#include "treegame/TreeTutorialPages.h"
+
+#include "core/SoundController.h"
+#include "engine/anim/Tween.h"
+
+namespace spellbough {
+
+void TreeTutorialPages::setactivePage(int id) {
+    IndexPanel = id;
+    for (std::size_t k = 0; k < ListPanelTutol.size(); ++k) {
+        const bool isCurrent = std::cmp_equal(k, id);
+        Node& page = ListPanelTutol[k]->setActive(isCurrent);
+        listGOPage.at(k)->child(0).setActive(!isCurrent);
+        listGOPage.at(k)->child(1).setActive(isCurrent);
+        if (!isCurrent) continue;
+        page.alpha = 0;
+        tween::fade(page, 1, 0.5f);
+    }
+}
+
+void TreeTutorialPages::btnNextTut() {
+    SoundController::playOnce(&SoundClips::ButtonIn);
+    if (!isOnLastPage()) setactivePage(IndexPanel + 1);
+}
+
+void TreeTutorialPages::btnBackTut() {
+    SoundController::playOnce(&SoundClips::ButtonBack);
+    if (IndexPanel > 0) setactivePage(IndexPanel - 1);
+}
+
+void TreeTutorialPages::btnOk() {
+    if (!isOnLastPage()) return btnNextTut();
+    SoundController::playOnce(&SoundClips::ButtonIn);
+    finishPages();
+}
+
+} // namespace spellbough
