@@ -1,0 +1,82 @@
+#include "menus/ItemGroup.h"
+
+#include "core/EventDispatcher.h"
+#include "core/GameManager.h"
+#include "core/SoundController.h"
+#include "engine/anim/Tween.h"
+#include "engine/render/Image.h"
+#include "menus/ControllerUI.h"
+#include "menus/MainUIController.h"
+#include "menus/MenuRules.h"
+#include "menus/PanelChange.h"
+
+namespace spellbough {
+
+void ItemGroup::Show() {
+    if (!Lock) Lock = node().child(0);
+    if (!Current) Current = node().child(2);
+    myselfButton = node().get<Button>();
+    myselfButton->onClick(*this, &ItemGroup::_btnClick);
+
+    const bool locked = statusItemGroup == StatusLevel::Lock;
+    const bool reached = statusItemGroup == StatusLevel::During;
+    Lock->setActive(locked || (reached && GameManager::instance->isUnlockListGroup));
+    Current->setActive(reached);
+    if (locked) node().get<Image>()->setEnabled(false);
+}
+
+void ItemGroup::AminShowLokKEy() {
+    if (statusItemGroup != StatusLevel::During || !GameManager::instance->isUnlockListGroup) return;
+    isClickUnlock = true;
+    IDUnlock = IDGroup;
+    start(unlocking());
+}
+
+Sequence ItemGroup::unlocking() {
+    const Handle<Node> icon = Lock->child(0);
+    co_await seconds(0.5f);
+    tween::rotate(*icon, -150, 0.5f);
+    co_await seconds(0.5f);
+    tween::scale(*icon, 0.9f, 0.25f);
+    co_await seconds(0.25f);
+    tween::scale(*icon, 1.2f, 0.15f);
+    co_await seconds(0.15f);
+    tween::scale(*icon, 1, 0.25f);
+    tween::fade(*icon, 0, 0.5f);
+    SoundController::playOnce(&SoundClips::unlockChapter);
+    lockSprang.emit();
+    co_await seconds(0.25f);
+    tween::fade(*Lock, 0, 1);
+    co_await seconds(1);
+
+    Lock->setActive(false);
+    if (menuRules::mayAskForRating()) start(delayRate(), "delayRate");
+    GameManager::instance->isUnlockListGroup = false;
+    MainUIController::instance->RunSHOWDAILY();
+}
+
+Sequence ItemGroup::delayRate() {
+    co_await seconds(2);
+    if (!panelChange::isUnderWay()) ControllerUI::instance->openRatePrompt();
+}
+
+void ItemGroup::_btnClick() {
+    if (panelChange::isUnderWay() || std::exchange(isclick, true)) return;
+    SoundController::playOnce(&SoundClips::ButtonIn);
+    if (statusItemGroup == StatusLevel::Lock) return;
+
+    GameManager::currentIDGroup = IDGroup;
+    GameManager::currentIDPage = IDPage;
+    EventDispatcherExtension::PostEvent(*this, EventID::ClosePanelListGroup);
+    if (statusItemGroup == StatusLevel::Complete) return panelChange::postAfter(0.5f, EventID::PanelListPage);
+
+    const bool startsLevel = IDGroup == IDUnlock && std::exchange(isClickUnlock, false);
+    if (startsLevel) {
+        // A player who does not wait for the lock to open must not find it shut on a page already in play.
+        GameManager::instance->isUnlockListGroup = false;
+        menuRules::moveCursorToLevelToPlay();
+    }
+    panelChange::postAfter(0.25f, startsLevel ? EventID::InGame : EventID::PanelListPage);
+}
+
+} // namespace spellbough

@@ -1,0 +1,12 @@
+#include "menus/NewDay.h"
+
+#include "core/StStorageLocal.h"
+#include "engine/Engine.h"
+
+namespace spellbough {
+
+bool isNewDaySince(std::string_view key) {
+    return dateOf(StStorageLocal::GetTimeDaily(key)) != engine().clock().today();
+}
+
+} // namespace spellbough
