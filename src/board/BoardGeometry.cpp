@@ -51,15 +51,19 @@ int cellAllowedBy(float length, int count) {
 
 } // namespace
 
-std::vector<KeyWord> wheelLetters(std::string_view text) {
+std::vector<std::string> wheelTiles(std::string_view text) {
     std::vector<std::string> pieces = FuncStr::split(text, '-');
     if (const std::string first = pieces.front(); pieces.size() <= 2 && first.size() > 3) {
         pieces.clear();
         for (const char letter : first) pieces.emplace_back(1, letter);
     }
+    return pieces;
+}
+
+std::vector<KeyWord> wheelLetters(std::string_view text) {
     std::vector<KeyWord> letters;
-    for (const std::string& piece : pieces)
-        letters.push_back(DataController::ConverFromCharToKeyWord(FuncStr::trimmed(piece)));
+    for (const std::string& tile : wheelTiles(text))
+        letters.push_back(DataController::ConverFromCharToKeyWord(FuncStr::trimmed(tile)));
     return letters;
 }
 

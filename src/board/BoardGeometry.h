@@ -12,6 +12,8 @@ namespace spellbough {
 
 /// The wheel's letters from a level's text, which is "A-B-C", or plainly "PLANE" for four letters or more.
 std::vector<KeyWord> wheelLetters(std::string_view text);
+/// The same, as they are written.
+std::vector<std::string> wheelTiles(std::string_view text);
 /// Tiles shrink as the wheel fills up.
 float tileScale(int letterCount);
 /// Place `index` on a wheel of `letterCount`, clockwise from the top; negative indices run the other way.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <ranges>
 #include <span>
 
 namespace spellbough::progress {
@@ -144,6 +145,18 @@ std::optional<LevelPlace> findLevel(const DataLevelGame& levels, int IDLevel) {
         if (found != group.ListLevel.end())
             return LevelPlace{g, static_cast<int>(found - group.ListLevel.begin()), found->IDPage - 1};
         ++g;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> newestLevel(const DataLevelGame& levels) {
+    for (const GroupData& group : std::views::reverse(levels.ListGroup)) {
+        const auto during = std::ranges::find(group.ListLevel, StatusLevel::During, &LevelDataWord::StatusLevel);
+        if (during != group.ListLevel.end()) return during->IDLevel;
+    }
+    if (levels.ListGroup.empty()) return std::nullopt;
+    for (const LevelDataWord& level : std::views::reverse(levels.ListGroup.back().ListLevel)) {
+        if (level.StatusLevel == StatusLevel::Complete) return level.IDLevel;
     }
     return std::nullopt;
 }

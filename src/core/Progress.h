@@ -40,4 +40,7 @@ struct LevelPlace {
 };
 std::optional<LevelPlace> findLevel(const DataLevelGame& levels, int IDLevel);
 
+/// The level that the player has got to, or the last one completed when there is no more to play.
+std::optional<int> newestLevel(const DataLevelGame& levels);
+
 } // namespace spellbough::progress

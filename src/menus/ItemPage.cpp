@@ -33,7 +33,9 @@ void ItemPage::onStart() {
     During->setActive(statusLock == StatusLevel::During);
     txtLevelLock->text = txtDuring->text = txtLevelUnLock->text = std::to_string(LevelItem);
 
-    const std::string word = FuncStr::trimmed(wheelWord(stringWord));
+    std::string word;
+    for (const std::string& tile : wheelTiles(stringWord)) word += tile;
+    word = FuncStr::trimmed(word);
     if (statusLock == StatusLevel::Complete) txtWordUnlock->text = FuncStr::upperCase(word);
     if (statusLock == StatusLevel::During) {
         CreateKeyWord(word);
@@ -55,7 +57,8 @@ void ItemPage::CreateKeyWord(const std::string& value) {
 }
 
 void ItemPage::InstanceKeyWord(Vec2 position, const Template& letter, Node& parent, KeyWord key) {
-    Node& placed = instantiate(letter, parent).setPosition(position * canvasUnitsPerRingUnit).setRotation(0).setScale(1);
+    Node& placed =
+        instantiate(letter, parent).setPosition(position * canvasUnitsPerRingUnit).setRotation(0).setScale(1);
     placed.name = placed.get<Text>()->text = nameOf(key);
 }
 

@@ -38,7 +38,8 @@ void ItemQuestControl::show() {
     txtTitle->text = current.Title;
     txtValueGift->text = std::to_string(current.CountGift);
     txtSlide->text = std::to_string(progress) + "/" + std::to_string(current.TagetQuest);
-    slide->fillAmount = std::min(static_cast<float>(progress) / static_cast<float>(std::max(current.TagetQuest, 1)), 1.f);
+    slide->fillAmount =
+        std::min(static_cast<float>(progress) / static_cast<float>(std::max(current.TagetQuest, 1)), 1.f);
 
     const bool claimable = questRules::isClaimable(current);
     Claimed->setActive(current.isCollect);

@@ -4,7 +4,8 @@
 
 namespace spellbough {
 
-/// The menu's header: the player's gold, and the dots on the quest and daily-gift buttons, which it checks every second.
+/// The menu's header: the player's gold, and the dots on the quest and daily-gift buttons, which it checks every
+/// second.
 class ListMapController : public Component {
 public:
     static inline Handle<ListMapController> instance;

@@ -47,7 +47,8 @@ Sequence dailyGiftCheck(Handle<Component> sender) {
 
 void MainUIController::onCreate() {
     if (!instance) instance = this;
-    if (SoundController* sound = SoundController::instance.get()) sound->PlayMusicBg(sound->ListbgMAinMenuLoop.at(0), 1);
+    if (SoundController* sound = SoundController::instance.get())
+        sound->PlayMusicBg(sound->ListbgMAinMenuLoop.at(0), 1);
     AminSun->onEvent.connect(*this, [this](const std::string& event) {
         if (event == "end_in") AminSun->play("idle", true);
     });

@@ -3,7 +3,7 @@
 #include "core/GameManager.h"
 #include "core/Progress.h"
 #include "core/StStorageLocal.h"
-#include "ingame/IngameKeys.h"
+#include "core/StoredKeys.h"
 #include "toolkit/FuncStr.h"
 
 #include <ranges>
@@ -79,7 +79,7 @@ void moveCursorToLevelToPlay() {
 }
 
 bool mayAskForRating() {
-    return GameManager::currentIDMap >= firstRatingLevel && StStorageLocal::GetBool(ingameKeys::ratePrompt) &&
+    return GameManager::currentIDMap >= firstRatingLevel && StStorageLocal::GetBool(storedKeys::ratePrompt) &&
            GameManager::instance->CountShowRate == 0;
 }
 

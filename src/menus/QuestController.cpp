@@ -57,7 +57,8 @@ void QuestController::_btnBack() {
     if (isPlaying("leaving")) return;
     SoundController::playOnce(&SoundClips::ButtonBack);
     leaving.emit();
-    after(0.3f, [this] { node().setActive(false); }, "leaving");
+    after(
+        0.3f, [this] { node().setActive(false); }, "leaving");
 }
 
 void QuestController::checkTimeNextDay() {

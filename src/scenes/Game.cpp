@@ -3,6 +3,7 @@
 #include "core/ObjectTag.h"
 #include "scenes/ads/HouseAdView.h"
 #include "scenes/loading/LoadingScene.h"
+#include "scenes/menu/MenuScene.h"
 #include "scenes/word/WordScene.h"
 
 namespace spellbough {
@@ -18,7 +19,7 @@ Game::Game(Platform platform, Vec2 screenSize, const std::filesystem::path& data
 void Game::addScenes() {
     SceneLoader& scenes = engine_.scenes;
     scenes.add(ObjectTag::SceneLoading, loadingScene(services_.services()));
-    scenes.add(ObjectTag::SceneMainMenu, {[](Node&) {}}); // Empty until the menu is built; start-up needs the name.
+    scenes.add(ObjectTag::SceneMainMenu, menuScene());
     scenes.add(ObjectTag::SceneGamePlay, wordScene());
 }
 

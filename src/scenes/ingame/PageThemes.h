@@ -11,4 +11,10 @@ const std::vector<LoadColorIngame::bgIngame>& pageThemes();
 /// The backgrounds alone, for BackGroundController.
 std::vector<Template> pageBackgrounds();
 
+/// Any picture of art/scenery/ as such a background, in a template named after it.
+Template sceneryBackground(const std::string& scenery);
+
+/// The colour of each group of levels. White reads on all of them.
+std::vector<Color> groupColors();
+
 } // namespace spellbough
