@@ -4,6 +4,7 @@
 #include "scenes/ads/HouseAdView.h"
 #include "scenes/loading/LoadingScene.h"
 #include "scenes/menu/MenuScene.h"
+#include "scenes/treegame/TreeScene.h"
 #include "scenes/word/WordScene.h"
 
 namespace spellbough {
@@ -21,6 +22,7 @@ void Game::addScenes() {
     scenes.add(ObjectTag::SceneLoading, loadingScene(services_.services()));
     scenes.add(ObjectTag::SceneMainMenu, menuScene());
     scenes.add(ObjectTag::SceneGamePlay, wordScene());
+    scenes.add(ObjectTag::SceneKnowlegest, treeScene());
 }
 
 } // namespace spellbough

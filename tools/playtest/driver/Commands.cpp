@@ -1,5 +1,8 @@
 #include "driver/Commands.h"
 
+#include "core/ObjectTag.h"
+#include "tree/Tree.h"
+
 #include <sstream>
 
 namespace spellbough {
@@ -40,6 +43,17 @@ Json describe(const std::vector<Driver::Seen>& things, const char* nameKey) {
     return list;
 }
 
+Json describeTrees() {
+    Json list = Json::array();
+    for (const Tree* tree : engine().findAll<Tree>()) {
+        const auto tiles =
+            tree->getBoughTiles([](const BoughTile& tile) { return tile.tileAlive && tile.tileAvailable; });
+        list.push_back(
+            {{"mass", tree->mass()}, {"budget", tree->clampMass}, {"height", tree->height()}, {"tiles", tiles.size()}});
+    }
+    return list;
+}
+
 void look(Driver& driver, Json& answer) {
     answer["scene"] = driver.scene();
     answer["texts"] = describe(driver.texts(), "text");
@@ -49,6 +63,7 @@ void look(Driver& driver, Json& answer) {
         answer["level"] = *level;
         answer["canSwipe"] = driver.canSwipe();
     }
+    if (driver.scene() == ObjectTag::SceneKnowlegest) answer["trees"] = describeTrees();
 }
 
 void put(Driver& driver, Arguments& arguments) {

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/render/Art.h"
+#include "engine/scene/Node.h"
+
+namespace spellbough {
+
+/// A small square portrait of one of the player's trees.
+Art treePortrait(int IDTree);
+
+/// Adds the tree picker as a tab on the canvas's left edge.
+void buildTreePicker(Node& canvas);
+
+} // namespace spellbough

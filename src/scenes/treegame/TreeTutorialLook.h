@@ -1,0 +1,16 @@
+#pragma once
+
+#include "treegame/TutorialTreeSetting.h"
+
+namespace spellbough {
+
+// Each of these is inactive until it is shown.
+
+/// Adds the popup with the tutorial's three pages, turned by `pages`.
+Node& buildTreeTutorial(Node& canvas, TreeTutorialPages& pages);
+/// Adds the same pages as a replay that stands alone.
+TutorialTreeSetting& buildTreeTutorialReplay(Node& canvas);
+/// Adds the hand that shows how to prune the tree which stands on `crest`.
+Node& buildSlicingHint(Node& crest);
+
+} // namespace spellbough

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/render/Camera.h"
+
+namespace spellbough {
+
+/// Keeps the four markers of the CameraTreeController in its camera's view. It glides in and out about the bottom
+/// marker, which stays at one place on the screen. While the hub's introduction lasts it shows all the gifts as well.
+/// The camera's size is its alone: a size set by anyone else is gone before the frame is drawn.
+class TreeFraming : public Component {
+public:
+    /// The shares of the screen's height that belong to the display, below the bottom marker and above the top one.
+    float footroom = 0;
+    float headroom = 0;
+    /// World units of sky around the markers, in which the nearest gifts show.
+    Vec2 margin{0.7f, 1.2f};
+    float closestSize = 3.2f;
+    /// The view covers most of its way to a new size in about this long.
+    float glideSeconds = 1.2f;
+
+private:
+    void onStart() override;
+    void onLateUpdate(float dt) override;
+    float wantedSize() const;
+    void show() const;
+
+    float size = Camera::standardSize;
+    /// Runs ahead of `size`, which so starts and stops gently.
+    float leadingSize = Camera::standardSize;
+};
+
+} // namespace spellbough
