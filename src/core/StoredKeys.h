@@ -1,6 +1,6 @@
 #pragma once
 
-/// What the word game's screens keep in the store. A flag reads true until its tutorial or popup is done with.
+/// What the screens keep in the store. A flag reads true until its tutorial or popup is done with.
 namespace spellbough::storedKeys {
 
 inline constexpr const char* level1Tutorial = "OpenLevel1";
@@ -12,6 +12,10 @@ inline constexpr const char* level12Gift = "OpenPanelPanelLevel12";
 inline constexpr const char* piggyIntroduction = "OpenPanelPiggyBank";
 inline constexpr const char* challengeIntroduction = "OpenpanelChallegne";
 inline constexpr const char* ratePrompt = "isShowRate";
+inline constexpr const char* scratchHint = "isScratch";
+
+inline constexpr const char* rateRefusals = "CountRate";
+inline constexpr const char* dailyCardLikes = "LikeDailyGift";
 
 inline constexpr const char* piggyCoins = "CountPiggyBank";
 inline constexpr const char* piggyLastPayout = "TimePiggyBank";

@@ -5,11 +5,16 @@
 #include "core/GameManager.h"
 #include "core/SoundController.h"
 #include "engine/Engine.h"
+#include "menus/DailyGiftController.h"
+#include "menus/GoldFlyUIControl.h"
 #include "menus/ListGroupController.h"
 #include "menus/ListPageController.h"
 #include "menus/MainUIController.h"
 #include "menus/MainZoom.h"
 #include "menus/QuestController.h"
+#include "menus/RankController.h"
+#include "menus/SettingController.h"
+#include "menus/ShopInGamePlay.h"
 
 namespace spellbough {
 
@@ -87,7 +92,9 @@ void ControllerUI::resetCamera() const {
     cameraMain->orthographicSize = Camera::standardSize;
 }
 
-void ControllerUI::openRatePrompt() const {}
+void ControllerUI::openRatePrompt() const {
+    RateController->Initialize();
+}
 
 void ControllerUI::OnMain() {
     currentPanel() = EventID::MainMenu;
@@ -142,9 +149,11 @@ void ControllerUI::OnClosePanelBonusWord() {
 void ControllerUI::OnPanelDaily() {
     const EventID underneath = std::exchange(currentPanel(), EventID::PanelDailyGift);
     if (underneath == EventID::MainMenu || underneath == EventID::PanelListGroup) lastPanel() = underneath;
+    DailyGiftController->Initialize();
 }
 
 void ControllerUI::OnClosePanelDaily() {
+    DailyGiftController->Close();
     const EventID underneath = lastPanel();
     if (underneath == EventID::MainMenu) post(EventID::MainMenu);
     // The browser stayed open.
@@ -187,23 +196,28 @@ void ControllerUI::OnClosePanelQuest() {
 
 void ControllerUI::OnPopupReward() {
     currentPanel() = EventID::PanelReward;
+    GoldController->Open();
 }
 
 void ControllerUI::OnClosePopupReward() {
+    GoldController->Close();
     lastPanel() = EventID::ClosePanelReward;
 }
 
 void ControllerUI::OnPanelSetting() {
     currentPanel() = EventID::PanelSetting;
+    SettingController->Open();
 }
 
 void ControllerUI::OnClosePanelSetting() {
+    SettingController->Close();
     if (lastPanel() == EventID::CloseMain) post(EventID::MainMenu);
     lastPanel() = EventID::ClosePanelSetting;
 }
 
 void ControllerUI::OnPanelShop() {
     currentPanel() = EventID::PanelShop;
+    ShopController->Open();
     Bridge::instance->HideBanner();
 }
 

@@ -4,8 +4,10 @@
 #include "core/GameManager.h"
 #include "core/SoundController.h"
 #include "core/StStorageLocal.h"
+#include "core/StoredKeys.h"
 #include "engine/Engine.h"
 #include "menus/ControllerUI.h"
+#include "menus/DailyCard.h"
 #include "menus/MainZoom.h"
 #include "menus/MenuRules.h"
 #include "menus/NewDay.h"
@@ -16,9 +18,6 @@ namespace spellbough {
 using EventDispatcherExtension::PostEvent;
 
 namespace {
-
-/// The Like count at which the daily card still owes its thank-you page.
-constexpr int likesAwaitingThanks = 2;
 
 /// The player may have moved on while the card waited to come up.
 bool isFreeForDailyGift() {
@@ -37,7 +36,7 @@ Sequence dailyGiftCheck(Handle<Component> sender) {
         co_await realSeconds(0.5f);
         openDailyGift(*sender);
     }
-    if (StStorageLocal::GetInt("LikeDailyGift") == likesAwaitingThanks) {
+    if (StStorageLocal::GetInt(storedKeys::dailyCardLikes) == dailyCard::thankedLike) {
         co_await realSeconds(1);
         openDailyGift(*sender);
     }

@@ -7,6 +7,7 @@
 #include "core/StStorageLocal.h"
 #include "engine/Engine.h"
 #include "engine/anim/Tween.h"
+#include "menus/GoldController.h"
 #include "menus/ItemQuestControl.h"
 #include "menus/NewDay.h"
 #include "menus/QuestRules.h"
@@ -146,6 +147,9 @@ void QuestController::payBonus() {
     ShowAnimGold(bonusGold);
 }
 
-void QuestController::ShowAnimGold(int /*value*/) {}
+void QuestController::ShowAnimGold(int value) {
+    goldcontroller->InstanceGoldFly(GameManager::currentData.Gold - value, value,
+                                    btnRewwardBonus->node().worldPosition());
+}
 
 } // namespace spellbough

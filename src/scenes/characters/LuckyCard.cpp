@@ -1,3 +1,4 @@
+#include "menus/DailyCard.h"
 #include "scenes/characters/Characters.h"
 #include "scenes/characters/Rig.h"
 #include "scenes/widgets/Widgets.h"
@@ -10,14 +11,6 @@ namespace palette = widgets::palette;
 const std::string back = "rig/back";
 const std::string front = "rig/front";
 
-std::string capitalised(std::string word) {
-    for (char& letter : word) {
-        const auto code = static_cast<unsigned char>(letter);
-        letter = static_cast<char>(&letter == word.data() ? std::toupper(code) : std::tolower(code));
-    }
-    return word;
-}
-
 void assemble(Node& bones, std::span<const std::string> words) {
     widgets::lightRays(bones.addChild("light").setActive(false), {0, 0}, 1500);
     piece(piece(bones, "back", "card_back", {0, 0}), "clover", "card_clover", {0, 5});
@@ -26,7 +19,7 @@ void assemble(Node& bones, std::span<const std::string> words) {
     widgets::label(face, "WORD OF THE DAY", {0, 456}, 36, palette::slate).spaced(0.12f);
     Node& slot = face.addChild("text_title", {0, 350});
     for (const std::string& word : words) {
-        const std::string shown = capitalised(word);
+        const std::string shown = dailyCard::Upcast(word);
         widgets::label(slot, shown, {0, 0}, 108, palette::coral, 640).node().setActive(false).name = "word/" + shown;
     }
     widgets::panel(face, "well", luckyCardRewardPosition, luckyCardRewardSize);

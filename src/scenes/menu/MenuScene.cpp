@@ -6,6 +6,7 @@
 #include "menus/MainZoom.h"
 #include "scenes/ingame/PageThemes.h"
 #include "scenes/menu/MenuParts.h"
+#include "scenes/panels/Panels.h"
 #include "scenes/widgets/Widgets.h"
 
 namespace spellbough {
@@ -38,6 +39,7 @@ void build(Node& root) {
     buildMainScreen(parts);
     buildGroupBrowser(parts);
     buildLevelList(parts);
+    addMenuPanels(parts);
 }
 
 } // namespace

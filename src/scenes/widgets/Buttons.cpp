@@ -114,6 +114,13 @@ Button& wideButton(Node& parent, std::string name, std::string caption, Vec2 pos
     return button;
 }
 
+Button& textButton(Node& parent, std::string name, std::string caption, Vec2 position) {
+    constexpr Vec2 size{420, smallestTarget};
+    Button& button = plainButton(parent, std::move(name), position, size);
+    label(*button.face, std::move(caption), {0, 0}, 42, palette::slate, size.x).spaced(0.05f);
+    return button;
+}
+
 Button& closeButton(Node& card, std::string name) {
     Button& button = roundButton(card, std::move(name), "close", {-24, -24}, palette::slate, 104);
     button.node().setAnchor(anchor::topRight);

@@ -18,6 +18,9 @@ Button& glassButton(Node& parent, std::string name, const std::string& iconName,
 /// A glossy pill with a caption, and an icon before it if one is named ("video", or a picture such as "ui/coin").
 Button& wideButton(Node& parent, std::string name, std::string caption, Vec2 position, Color color = palette::coral,
                    Vec2 size = wideButtonSize, const std::string& iconName = {});
+/// Quiet words on a card, for declining what its main button offers.
+Button& textButton(Node& parent, std::string name, std::string caption, Vec2 position);
+
 /// A cross on the top right corner of a card.
 Button& closeButton(Node& card, std::string name);
 /// A round button for something bought. Child 1 is the price tag; child 2 is a hidden badge whose child 0 is the Text

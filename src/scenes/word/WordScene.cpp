@@ -7,6 +7,7 @@
 #include "ingame/PageIndex.h"
 #include "scenes/ingame/IngameScreens.h"
 #include "scenes/ingame/PageThemes.h"
+#include "scenes/panels/Panels.h"
 #include "scenes/word/BoardView.h"
 
 namespace spellbough {
@@ -23,7 +24,8 @@ void build(Node& root) {
     auto& links = root.addChild("links").add<BoardLinks>();
     LoadColorIngame& theme = buildPageTheme(root, layers);
     const BoardView board = buildBoard(layers);
-    buildIngameScreens(layers, board, links, theme);
+    UIGamePlayController& display = buildIngameScreens(layers, board, links, theme);
+    addWordScenePanels(layers.popups, display, links, theme.ListbgIngame.at(currentPageIndex()).ColorMain);
 }
 
 std::vector<std::string> largeArt() {

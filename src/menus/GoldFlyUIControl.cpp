@@ -1,0 +1,129 @@
+#include "menus/GoldFlyUIControl.h"
+
+#include "board/GameController.h"
+#include "core/Bridge.h"
+#include "core/CoinBurst.h"
+#include "core/GameManager.h"
+#include "core/SoundController.h"
+#include "engine/anim/Tween.h"
+#include "ingame/UIGamePlayController.h"
+#include "toolkit/PopupMotion.h"
+
+namespace spellbough {
+namespace {
+
+constexpr float fadeSeconds = 0.25f;
+constexpr float badgeTurnPeriod = 5;
+constexpr float coinSeconds = 1.2f;
+
+/// In the order of ListSpriteTypeGift.
+constexpr std::array picturedGifts{TypeGift::Gold, TypeGift::HintRandom, TypeGift::HintPick, TypeGift::HintGreat};
+
+} // namespace
+
+void GoldFlyUIControl::onCreate() {
+    BoxAnimation->onEvent.connect(*this, &GoldFlyUIControl::HandleEvent);
+}
+
+void GoldFlyUIControl::onUpdate(float) {
+    ExecuteOnMainThread.drain();
+}
+
+void GoldFlyUIControl::Show(spellbough::TypeGift type, int value) {
+    if (node().active()) Close();
+    if (GameController::instance) GameController::instance->isEnbleSlideLine = false;
+    TypeGift = type;
+    ValueGift = value;
+    ++giftNumber;
+
+    node().setActive(true).alpha = 0;
+    tween::fade(node(), 1, fadeSeconds);
+    for (const auto& part : {bg, parentItem, fxGiftBox}) part->setActive(true);
+    BoxAnimation->node().setActive(true);
+    showOffer();
+    start(openBox());
+}
+
+void GoldFlyUIControl::showOffer() {
+    btnClain->setActive(false);
+    btnClainX2->setActive(false);
+    txtClaim->text = "CLAIM " + std::to_string(ValueGift);
+    txtClaimX2->text = "CLAIM " + std::to_string(ValueGift * videoFactor);
+    if (const auto* kind = std::ranges::find(picturedGifts, TypeGift); kind != picturedGifts.end())
+        ItemClaim->art = ItemClaimX2->art = ListSpriteTypeGift.at(kind - picturedGifts.begin());
+
+    tween::cancel(*GOx4);
+    tween::scale(GOx4->setScale(1), 1.2f, 0.5f).ease(Ease::InOutQuad).loop(Tween::Loop::PingPong);
+    repeat("Rotation", badgeTurnPeriod, badgeTurnPeriod, [this] { Rotation(); });
+}
+
+void GoldFlyUIControl::Rotation() const {
+    GOx4->parent()->get<Animator>()->play("Loop");
+}
+
+Sequence GoldFlyUIControl::openBox() {
+    BoxAnimation->play("idle", true);
+    co_await realSeconds(0.25f);
+    BoxAnimation->play("click", false);
+    co_await realSeconds(0.5f);
+    SoundController::playOnce(&SoundClips::EfWordBonus);
+    co_await realSeconds(3);
+    fxGiftBox->setActive(false);
+}
+
+void GoldFlyUIControl::HandleEvent(const std::string& event) {
+    if (event != "end_click") return;
+    BoxAnimation->play("idle_coin", true);
+    for (const auto& button : {btnClain, btnClainX2}) growIn(*button, fadeSeconds, 0.8f);
+}
+
+void GoldFlyUIControl::_Claim() {
+    if (!isClick) start(claim());
+}
+
+void GoldFlyUIControl::_ClaimX2() {
+    if (isClick) return;
+    Bridge::instance->ShowReward(ExecuteOnMainThread.deferred([this, offered = giftNumber] {
+        if (isClick || offered != giftNumber) return;
+        ValueGift *= videoFactor;
+        start(claim());
+        Bridge::instance->X4CoinReward();
+    }));
+}
+
+Sequence GoldFlyUIControl::claim() {
+    isClick = true;
+    GameManager::payReward(TypeGift, ValueGift);
+    SoundController::playOnce(&SoundClips::GiftClaim);
+    for (const auto& button : {btnClain, btnClainX2}) shrinkOut(*button, fadeSeconds, 0.8f);
+    if (const auto display = UIGamePlayController::instance) {
+        goldInFlight = TypeGift == spellbough::TypeGift::Gold ? ValueGift : 0;
+        display->holdBackGold(goldInFlight);
+        flyCoins(imageGoldFly, *imageInstan, imageInstan->worldPosition(), display->aimAtGoldCounter());
+    }
+    co_await seconds(coinSeconds);
+
+    BoxAnimation->node().setActive(false);
+    tween::fade(node(), 0, 2 * fadeSeconds);
+    co_await seconds(fadeSeconds);
+    landGold();
+    co_await seconds(fadeSeconds);
+    Close();
+}
+
+void GoldFlyUIControl::landGold() {
+    if (const auto display = UIGamePlayController::instance) display->landGold(std::exchange(goldInFlight, 0));
+}
+
+void GoldFlyUIControl::Close() {
+    if (goldInFlight != 0) landGold();
+    if (const auto display = UIGamePlayController::instance) {
+        display->resumeSwiping();
+        display->updateUIGamePlay();
+    }
+    isClick = false;
+    tween::cancel(*GOx4);
+    node().setActive(false);
+}
+
+} // namespace spellbough

@@ -1,0 +1,62 @@
+#include "scenes/panels/Panels.h"
+
+#include "board/BoardLinks.h"
+#include "core/GameManager.h"
+#include "ingame/UIGamePlayController.h"
+#include "menus/DailyGiftController.h"
+#include "menus/GoldController.h"
+#include "menus/GoldFlyUIControl.h"
+#include "menus/ListGroupController.h"
+#include "menus/QuestController.h"
+#include "menus/RankController.h"
+#include "menus/SettingController.h"
+#include "menus/SettingMain.h"
+#include "menus/ShopInGamePlay.h"
+#include "scenes/menu/MenuParts.h"
+#include "scenes/treegame/TreeTutorialLook.h"
+#include "scenes/widgets/Widgets.h"
+
+namespace spellbough {
+
+GoldController& buildCoinFlight(Node& parent, Node& counter, Text& gold) {
+    Node& root = widgets::layer(parent, "coinFlight").setActive(false);
+    // The counter may be a button, and is lifted over a panel that should keep it covered.
+    root.blocksPointer = false;
+    auto& flight = root.add<GoldController>();
+    flight.panelShop = counter.parent();
+    flight.btnShopGO = counter;
+    flight.GoldFly = widgets::flyingCoin();
+    flight.txtTexxt = gold;
+    return flight;
+}
+
+void addMenuPanels(const MenuParts& menu) {
+    ControllerUI& switcher = menu.switcher;
+    switcher.QuestController->goldcontroller = buildCoinFlight(menu.popups, *menu.shopButton, *menu.main.txtGold);
+
+    switcher.SettingController = buildMenuSettings(menu.popups);
+    switcher.SettingController->treeTutorialRequested.connect(buildTreeTutorialReplay(menu.popups),
+                                                              &TutorialTreeSetting::Show);
+    switcher.ShopController = buildShop(menu.popups);
+    switcher.ShopController->isMainmenu = true;
+    switcher.GoldController = buildGiftBox(menu.popups);
+
+    DailyGiftController& dailyCard = buildDailyCard(menu.popups);
+    switcher.DailyGiftController = dailyCard;
+    // The browser stays open under the card, so nothing else would bring its counter up to date.
+    dailyCard.collected.connect(switcher, [&switcher](const DailyGiftOneDay&) {
+        switcher.GroupController->TxtGold->text = std::to_string(GameManager::currentData.Gold);
+    });
+
+    switcher.RateController = buildRatePrompt(menu.popups);
+}
+
+void addWordScenePanels(Node& popups, UIGamePlayController& display, BoardLinks& links, Color accent) {
+    display.settingsRequested.connect(buildWordSettings(popups, accent), &SettingMain::Initialize);
+    display.shopRequested.connect(buildShop(popups, accent), &ShopInGamePlay::Open);
+    display.rateRequested.connect(buildRatePrompt(popups, accent), &RankController::Initialize);
+    GoldFlyUIControl& giftBox = buildGiftBox(popups);
+    links.showGoldGift.connect(giftBox, [&giftBox](int gold) { giftBox.Show(TypeGift::Gold, gold); });
+}
+
+} // namespace spellbough
