@@ -15,7 +15,6 @@ namespace {
 using namespace widgets;
 
 constexpr Vec2 tileSize{320, 530};
-constexpr Vec2 tileGap{24, 56};
 /// The shape of a page's scenery, so that all of it shows.
 constexpr Vec2 thumbnailSize{292, 388};
 constexpr float thumbnailY = (tileSize.y - thumbnailSize.y) / 2 - 14;
@@ -30,21 +29,21 @@ Art sceneryOf(int group, int page) {
     return "scenery/" + themeOf(group, page).GOBg.name;
 }
 
-/// The page that stands for a group: the furthest that the player has seen.
+/// The page that stands for a group: the one that the player is on, or else one in daylight.
 int coverPage(int group) {
-    const GroupData& data = GameManager::currentDataLevel.ListGroup.at(group);
-    const StatusLevel status = ListGroupController::CheckGroup(group);
-    if (status == StatusLevel::During) return ListGroupController::CheckIDPage(group);
-    return status == StatusLevel::Complete ? data.CountPage - 1 : 0;
+    constexpr int daylightPage = 1;
+    const bool reached = ListGroupController::CheckGroup(group) == StatusLevel::During;
+    return reached ? ListGroupController::CheckIDPage(group) : daylightPage;
 }
 
 /// Two centred rows, the upper one the longer.
 Vec2 tilePosition(int page, int pageCount) {
     const int upper = (pageCount + 1) / 2;
+    const Vec2 gap{upper > 2 ? 24 : 64, 64};
     const bool inUpper = page < upper;
     const auto column = static_cast<float>(inUpper ? page : page - upper);
     const auto columns = static_cast<float>(inUpper ? upper : pageCount - upper);
-    return (tileSize + tileGap) * Vec2(column - (columns - 1) / 2, inUpper ? 0.5f : -0.5f) + Vec2(0, -50);
+    return (tileSize + gap) * Vec2(column - (columns - 1) / 2, inUpper ? 0.5f : -0.5f) + Vec2(0, -50);
 }
 
 /// How far through its levels the player is, across the foot of a page's picture.
@@ -55,10 +54,9 @@ void addProgress(Node& thumbnail, const std::vector<LevelDataWord>& levels) {
         Node& seal = disc(thumbnail, "seal", {thumbnailSize.x / 2 - 48, foot.y + 4}, {72, 72}, palette::cream).node();
         icon(disc(seal, "inner", {0, 0}, {60, 60}, palette::leaf).node(), "check", {0, 0}, 42, palette::white);
     } else if (levels.front().StatusLevel != StatusLevel::Lock) {
-        const auto [track, fill] =
-            progressBar(thumbnail, "progress", foot, {252, 52}, palette::leaf, palette::ink.withAlpha(0.8f));
+        const auto [track, fill] = progressBar(thumbnail, "progress", foot, {252, 52}, palette::gold, palette::cream);
         fill.fillAmount = static_cast<float>(done) / static_cast<float>(levels.size());
-        label(track, fmt::format("{} / {}", done, levels.size()), {0, 0}, 32, palette::white);
+        label(track, fmt::format("{} / {}", done, levels.size()), {0, 0}, 32);
     }
 }
 
@@ -76,9 +74,9 @@ void addLock(Node& face, ItemGroup& item) {
     Node& veil = panel(face, "lock", {0, thumbnailY}, thumbnailSize + 1.f, palette::ink.withAlpha(0.62f), 26).node();
     Animator& padlock = characters::padlock(veil, {0, 0}, 104);
     item.Lock = veil;
-    item.lockSprang.connect(padlock, [&padlock] {
+    item.lockSprang.connect(padlock, [&padlock, &face] {
         padlock.play("open");
-        confettiBurst(*padlock.node().parent()->parent(), {0, thumbnailY}, 30);
+        confettiBurst(face, {0, thumbnailY}, 30);
     });
     item.node().get<Button>()->onClick(item, [&item, &padlock] {
         if (item.statusItemGroup == StatusLevel::Lock) padlock.play("shake");
@@ -154,7 +152,7 @@ void buildGroupBrowser(const MenuParts& parts) {
 
     const std::vector<Color> colors = groupColors();
     const int count = static_cast<int>(GameManager::currentDataLevel.ListGroup.size());
-    Node& dock = panel(screen, "dock", {0, 140}, {1040, 210}, palette::ink.withAlpha(0.72f), 56).node();
+    Node& dock = panel(screen, "dock", {0, 140}, {1040, 210}, palette::ink.withAlpha(0.94f), 56).node();
     autoplay(dock.setAnchor(anchor::bottom), clips::fadeIn());
     for (int group = 0; group < count; ++group) {
         const float x = tabWidth * static_cast<float>(2 * group - count + 1) / 2;

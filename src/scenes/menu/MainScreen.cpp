@@ -7,6 +7,7 @@
 #include "scenes/menu/MenuParts.h"
 #include "scenes/tree/TreeBuilder.h"
 #include "scenes/widgets/Widgets.h"
+#include "treegame/RewardController.h"
 
 namespace spellbough {
 namespace {
@@ -110,6 +111,7 @@ Node& buildPlay(Node& screen, MainUIController& main) {
 void buildMainScreen(MenuParts& parts) {
     MainUIController& main = parts.main;
     Node& screen = main.node();
+    parts.root.addChild("hub").add<RewardController>(TypeTree::Main);
     main.homeScenery = {"home", buildHome};
     buildKnowledge(screen, main);
     buildLogo(screen, main);

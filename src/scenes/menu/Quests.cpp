@@ -11,8 +11,8 @@ using namespace widgets;
 
 constexpr Vec2 cardSize{980, 1340};
 constexpr Vec2 rowSize{880, 196};
-constexpr Vec2 actionPosition{322, 0};
-constexpr Vec2 actionSize{196, 104};
+constexpr Vec2 actionPosition{312, -34};
+constexpr Vec2 actionSize{204, 92};
 
 Art pictureOf(TypeGift gift) {
     switch (gift) {
@@ -44,9 +44,8 @@ void buildRow(Node& row) {
     quest.shown.connect([&quest, &gift] { gift.art = pictureOf(quest.current.typeGift); });
     quest.txtValueGift = label(well, {}, {0, -48}, 40, palette::ink, 130);
 
-    quest.txtTitle = paragraph(row, {}, {-24, 36}, {452, 92}, 36).aligned(anchor::left);
-    quest.txtTitle->lineHeight = 1.1f;
-    const auto [track, fill] = progressBar(row, "bar", {-24, -48}, {452, 50}, palette::gold, palette::cream);
+    quest.txtTitle = label(row, {}, {82, 52}, 40, palette::ink, 664).aligned(anchor::left);
+    const auto [track, fill] = progressBar(row, "bar", {-34, -32}, {432, 54}, palette::gold, palette::cream);
     quest.slide = fill;
     quest.txtSlide = label(track, {}, {0, 0}, 32);
 
@@ -57,7 +56,7 @@ void buildRow(Node& row) {
     autoplay(claim.node(), clips::pulse());
     Button& go = wideButton(row, fmt::format("_btnGoQuest:{}", index), "GO", actionPosition, palette::sky, actionSize);
     quest.btnGo = go.onClick(quest, &ItemQuestControl::_btnGoQuest).node();
-    quest.Claimed = addTick(row, actionPosition, 92);
+    quest.Claimed = addTick(row, actionPosition, 84);
 }
 
 void buildTabs(Node& card, QuestController& quests) {
@@ -118,7 +117,7 @@ void buildQuests(const MenuParts& parts) {
     quests.PanelDaiLyQuest = daily;
 
     Node& main = layer(card, "main");
-    quests.ParentMain = scrollList(main, "list", {0, -98}, {rowSize.x + 40, 1044}, {rowSize.x, 212}).content;
+    quests.ParentMain = scrollList(main, "list", {0, -84}, {rowSize.x + 40, 1016}, rowSize).content;
     quests.PanelMainQuest = main;
 
     closeButton(card, "_btnBack").onClick(quests, &QuestController::_btnBack);

@@ -1,0 +1,324 @@
+#include "Journey.h"
+#include "core/StStorageLocal.h"
+#include "engine/ui/Button.h"
+#include "menus/ControllerUI.h"
+#include "menus/ListGroupController.h"
+#include "menus/ListMapController.h"
+#include "menus/ListPageController.h"
+#include "menus/MainUIController.h"
+#include "menus/QuestController.h"
+#include "tree/Tree.h"
+#include "tree/fields/TreeDirectionalWindBehaviour.h"
+
+namespace spellbough {
+namespace {
+
+constexpr double secondsInDay = 24 * 60 * 60;
+
+class MenuJourney : public Journey {
+protected:
+    /// Launches the game as a player whose newest level is `id` and who has had today's card.
+    void launchAt(int id) {
+        player.wait(0.1f);
+        skipIntroductions();
+        reachLevel(id);
+        relaunch();
+    }
+    void relaunch() {
+        StStorageLocal::SetTimeDaily(engine().clock().now(), ObjectTag::TimeDailyGift);
+        player.restart();
+        ASSERT_TRUE(reaches(ObjectTag::SceneMainMenu));
+        player.wait(3);
+    }
+    /// Also closes an advertisement that comes in between.
+    bool arrivesAt(std::string_view button) {
+        return player.waitUntil([&] {
+            if (player.canTap("closeAd")) player.tap("closeAd");
+            return player.canTap(button);
+        });
+    }
+    void playAndGoBack() {
+        press("_btnPlay");
+        ASSERT_TRUE(reaches(ObjectTag::SceneGamePlay));
+        player.wait(1.5f);
+        press("_btnBackToMenu");
+        ASSERT_TRUE(arrivesAt("_btnClick:0"));
+        player.wait(1);
+    }
+    void swipeBy(float pixels) {
+        player.drag({270, 500}, {270 + pixels, 500});
+        player.wait(2);
+    }
+    static DataQuest& quests() { return GameManager::currentDataQuest; }
+    static void finishDailyQuests() {
+        for (ItemQuest& quest : quests().ListQuestDaily) {
+            quest.CurrentQuest = quest.TagetQuest;
+            quest.typeGift = TypeGift::Gold;
+            quest.CountGift = 100;
+        }
+    }
+    void claimDailyQuests() {
+        for (const char* row : {"_btnClaim:2", "_btnClaim:0", "_btnClaim:1"}) {
+            EXPECT_FALSE(player.canTap("_btnRewwardBonus"));
+            press(row);
+        }
+        player.wait(5);
+    }
+    void openQuests() {
+        press("_btnQuest");
+        player.wait(0.5f);
+    }
+    void closeQuests() {
+        press("_btnBack");
+        player.wait(0.5f);
+    }
+};
+
+TEST_F(MenuJourney, PlayAndBack) {
+    launchAt(27);
+    EXPECT_TRUE(player.shows("LEVEL 27"));
+    press("_btnPlay");
+    player.wait(0.3f);
+    EXPECT_EQ(player.scene(), ObjectTag::SceneMainMenu) << "the button's animation is cut short";
+    ASSERT_TRUE(reaches(ObjectTag::SceneGamePlay));
+    EXPECT_EQ(player.level(), 27);
+
+    player.wait(1.5f);
+    press("_btnBackToMenu");
+    ASSERT_TRUE(sees("ROOM 1"));
+    press("_btnBack");
+    EXPECT_TRUE(sees("LEVEL 27"));
+    EXPECT_TRUE(arrivesAt("_btnPlay"));
+}
+
+TEST_F(MenuJourney, TheTreeComesBackAfterTheLevelListAndBendsToATap) {
+    launchAt(27);
+    playAndGoBack();
+    press("_btnClick:0");
+    player.wait(2);
+    EXPECT_TRUE(engine().findAll<Tree>().empty());
+    press("_btnBack");
+    ASSERT_TRUE(sees("ROOM 1"));
+    press("_btnBack");
+    player.wait(4);
+    ASSERT_EQ(engine().findAll<Tree>().size(), 1U);
+
+    const auto& gust = *engine().findAll<TreeDirectionalWindBehaviour>().at(0);
+    EXPECT_LT(std::abs(gust.windWeight), 20);
+    player.down({100, 500});
+    player.up();
+    player.wait(0.1f);
+    EXPECT_GT(std::abs(gust.windWeight), 20);
+}
+
+TEST_F(MenuJourney, FinishingAPageUnlocksTheNextAndItsTileStartsPlay) {
+    // Within a group, and across into the next one.
+    for (const auto& [last, room, tile] : {std::tuple(4, "ROOM 1", "_btnClick:1"), {52, "ROOM 2", "_btnClick:0"}}) {
+        launchAt(last);
+        press("_btnPlay");
+        ASSERT_TRUE(reaches(ObjectTag::SceneGamePlay));
+        player.wait(1.5f);
+        solveLevel();
+        ASSERT_TRUE(player.waitUntil(
+            [&] {
+                for (const char* button : {"closeAd", "_btnNextLEvel"}) {
+                    if (player.canTap(button)) player.tap(button);
+                }
+                return player.scene() == ObjectTag::SceneMainMenu;
+            },
+            60));
+        ASSERT_TRUE(sees(room));
+        player.takeSounds();
+        EXPECT_TRUE(GameManager::instance->isUnlockListGroup);
+        player.wait(5);
+        EXPECT_FALSE(GameManager::instance->isUnlockListGroup);
+        EXPECT_EQ(std::ranges::count(player.takeSounds(), "unlockChapter"), 1);
+
+        press(tile);
+        ASSERT_TRUE(reaches(ObjectTag::SceneGamePlay));
+        EXPECT_EQ(player.level(), last + 1);
+    }
+}
+
+TEST_F(MenuJourney, BrowsingStopsAtTheLevelReachedAndAnOldLevelCanBeReplayed) {
+    launchAt(60);
+    playAndGoBack();
+    EXPECT_TRUE(player.shows("ROOM 2"));
+    press("_btnSwapGroup:2");
+    swipeBy(-150);
+    press("_btnClick:1");
+    player.wait(2);
+    EXPECT_TRUE(player.shows("ROOM 2")) << "a locked group or page has opened";
+
+    press("_btnClick:0");
+    press("_btnClick:61");
+    player.wait(2);
+    EXPECT_EQ(player.scene(), ObjectTag::SceneMainMenu) << "a locked level has opened";
+    press("_btnBack");
+    ASSERT_TRUE(sees("ROOM 2"));
+    swipeBy(30);
+    EXPECT_TRUE(player.shows("ROOM 2"));
+    swipeBy(150);
+    EXPECT_TRUE(player.shows("ROOM 1"));
+    EXPECT_FALSE(player.shows("ROOM 2"));
+
+    press("_btnClick:1");
+    press("_btnClick:7");
+    ASSERT_TRUE(reaches(ObjectTag::SceneGamePlay));
+    EXPECT_EQ(player.level(), 7);
+    player.wait(1.5f);
+    solveLevel();
+    relaunch();
+    EXPECT_TRUE(player.shows("LEVEL 60"));
+}
+
+TEST_F(MenuJourney, DailyQuestsAndTheirBonusPayOnceADay) {
+    launchAt(7);
+    // A first run may draw the same quest twice.
+    quests().ListQuestDaily[2] = quests().ListQuestDaily[0];
+    int expected = gold();
+    // The second return falls on the same day of the month.
+    for (const int daysAway : {1, 31, 0}) {
+        finishDailyQuests();
+        openQuests();
+        claimDailyQuests();
+        expected += 300 + QuestController::bonusGold;
+        EXPECT_EQ(gold(), expected);
+        EXPECT_TRUE(player.shows(std::to_string(expected)));
+        press("_btnRewwardBonus");
+        player.wait(2);
+
+        relaunch();
+        openQuests();
+        player.wait(2);
+        EXPECT_FALSE(player.canTap("_btnClaim:0") || player.canTap("_btnClaim:2") || player.canTap("_btnGoQuest:0"));
+        EXPECT_EQ(gold(), expected);
+        closeQuests();
+        if (daysAway == 0) break;
+
+        player.moveClock(daysAway * secondsInDay);
+        openQuests();
+        for (const char* row : {"_btnGoQuest:0", "_btnGoQuest:1", "_btnGoQuest:2"}) EXPECT_TRUE(player.canTap(row));
+        closeQuests();
+    }
+}
+
+TEST_F(MenuJourney, AMainQuestWonInPlayIsClaimedAndMakesWayForTheNext) {
+    launchAt(2);
+    quests().ListQuestMain = {{1, "Far", "", 9, 0, TypeGift::Gold, 70, false, TypeQuest::ReachLevel},
+                              {2, "Near", "", 1, 0, TypeGift::HintPick, 2, false, TypeQuest::ReachLevel}};
+    GameManager::moveCursorTo(1);
+    openQuests();
+    press("_btnMainQuest");
+    press("_btnGoQuest:0");
+    ASSERT_TRUE(reaches(ObjectTag::SceneGamePlay));
+    EXPECT_EQ(player.level(), 2);
+    player.wait(1.5f);
+    solveLevel();
+
+    relaunch();
+    openQuests();
+    press("_btnMainQuest");
+    EXPECT_TRUE(player.shows("Near"));
+    press("_btnClaim:0");
+    EXPECT_EQ(player.get("Autosave")["CountHintPick"], 2);
+    EXPECT_EQ(player.get("stDataQuest")["ListQuestMain"][1]["isCollect"], true);
+    quests().ListQuestMain[0].CurrentQuest = 9;
+    EXPECT_TRUE(sees("Far"));
+
+    // Leaving the tab in the middle of the wait must not leave the last row standing.
+    const int before = gold();
+    press("_btnClaim:0");
+    press("_btnDailyQuest");
+    press("_btnMainQuest");
+    player.wait(0.1f);
+    EXPECT_FALSE(player.shows("Far"));
+    EXPECT_EQ(gold(), before + 70);
+}
+
+TEST_F(MenuJourney, TheGiftButtonAndItsDotWaitForANewDay) {
+    launchAt(7);
+    const Handle<Node> dot = ListMapController::instance->NotifiDaily;
+    EXPECT_FALSE(dot->activeInHierarchy());
+    press("_btnDailyGift");
+    player.wait(1);
+    EXPECT_TRUE(player.shows("tomorrow"));
+    EXPECT_EQ(GameManager::instance->CurrentPanel, EventID::MainMenu);
+
+    player.moveClock(31 * secondsInDay);
+    player.wait(1.1f);
+    EXPECT_TRUE(dot->activeInHierarchy());
+    press("_btnDailyGift");
+    EXPECT_EQ(GameManager::instance->CurrentPanel, EventID::PanelDailyGift);
+}
+
+TEST_F(MenuJourney, TheShopOpenedFromTheLevelListLeadsBackToTheBrowser) {
+    launchAt(7);
+    playAndGoBack();
+    press("_btnClick:0");
+    player.wait(2);
+    press("_btnShop");
+    for (int page = 0; page < 2; ++page) {
+        player.wait(1);
+        press("Close");
+    }
+    EXPECT_TRUE(sees("ROOM 1"));
+}
+
+/// Presses at random and without patience, with the daily card and the rate prompt cutting in.
+class ImpatientPlayer : public MenuJourney, public testing::WithParamInterface<int> {
+protected:
+    void pressAnything() {
+        if (const auto buttons = player.buttons(); !buttons.empty()) {
+            // Tabs and tiles are many, and would crowd out the buttons that change the panel.
+            std::set<std::string> kinds;
+            for (const Driver::Seen& button : buttons) kinds.insert(button.name.substr(0, button.name.find(':')));
+            const std::string kind = *std::next(kinds.begin(), chance.range(0, static_cast<int>(kinds.size())));
+            std::vector<std::string> names;
+            for (const Driver::Seen& button : buttons) {
+                if (button.name.starts_with(kind)) names.push_back(button.name);
+            }
+            trail += " " + chance.pick(names);
+            player.tap(trail.substr(trail.rfind(' ') + 1));
+        }
+        player.wait(chance.pick(pauses));
+    }
+    /// The other scenes have journeys of their own.
+    void stayInMenu() {
+        if (player.scene() == ObjectTag::SceneMainMenu) return;
+        GameManager::instance->isUnlockListGroup = chance.value() < 0.5f;
+        engine().scenes.load(ObjectTag::SceneMainMenu);
+        player.wait(0.05f);
+    }
+    static int screensShown() {
+        const ControllerUI& menu = *ControllerUI::instance;
+        return menu.MainController->ListGoMain[MainUIController::playItem]->activeInHierarchy() +
+               menu.GroupController->node().active() + menu.PageController->node().active();
+    }
+
+    static constexpr float pauses[] = {0, 0, 0.05f, 0.1f, 0.25f, 0.5f, 0.8f, 1.5f};
+    Random chance{static_cast<std::uint64_t>(GetParam())};
+    std::string trail;
+};
+
+TEST_P(ImpatientPlayer, IsNeverLeftWithNothingToPress) {
+    launchAt(20);
+    player.put("isShowRate", true);
+    if (GetParam() % 2 == 0) player.moveClock(secondsInDay);
+    for (int round = 0; round < 25; ++round) {
+        for (int presses = chance.range(1, 7); presses > 0; --presses) {
+            pressAnything();
+            stayInMenu();
+        }
+        player.wait(1);
+        stayInMenu();
+        ASSERT_TRUE(player.waitUntil([&] { return screensShown() <= 1; }, 1)) << trail;
+        player.wait(1);
+        ASSERT_TRUE(player.waitUntil([&] { return !player.buttons().empty(); }, 8)) << trail;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ImpatientPlayer, testing::Range(1, 7));
+
+} // namespace
+} // namespace spellbough
