@@ -70,7 +70,8 @@ void GroupListMap::Close() {
 }
 
 Sequence GroupListMap::closing() {
-    tween::fade(*tggo, 0, 0.5f);
+    // The background waits for the last tile, by when the next screen's scenery is behind it.
+    tween::fade(*tggo, 0, 0.5f).delay(0.1f * static_cast<float>(ListGOitem.size()));
     // The words go first, or they would lie across those of the card that follows.
     tween::fade(node().child(0).child(0), 0, 0.35f);
     for (const Handle<Node>& tile : ListGOitem) {

@@ -13,6 +13,17 @@ constexpr int backgroundOrder = -10;
 /// SetBackGroundFit expects artwork of a hundred pixels to the world unit.
 constexpr float worldUnitsPerPixel = 0.01f;
 
+Template background(const std::string& scenery) {
+    return {scenery, [scenery](Node& node) {
+                node.sortingOrder = backgroundOrder;
+                node.add<SetBackGroundFit>();
+                // The fitter makes the reference screen cover the view. This is the part of it that is then seen.
+                const Vec2 screen = engine().screenSize();
+                const Vec2 seen = screen * std::min(referenceScreen.x / screen.x, referenceScreen.y / screen.y);
+                widgets::backdrop(node.addChild("view", {0, 0}, seen).setScale(worldUnitsPerPixel), scenery);
+            }};
+}
+
 Color colorOf(const JsonReader& field) {
     try {
         return Color::parse(field.text());
@@ -26,7 +37,7 @@ std::vector<LoadColorIngame::bgIngame> readThemes() {
     for (const JsonReader& page : JsonReader::load("themes/pages.json")["pages"].items()) {
         auto& theme = themes.emplace_back();
         theme.Name = page["Name"].text();
-        theme.GOBg = sceneryBackground(page["GOBg"].text());
+        theme.GOBg = background(page["GOBg"].text());
         theme.ColorMain = colorOf(page["ColorMain"]);
         theme.ColorTextResult = colorOf(page["ColorTextResult"]);
         theme.ColorKey = colorOf(page["ColorKey"]);
@@ -37,17 +48,6 @@ std::vector<LoadColorIngame::bgIngame> readThemes() {
 }
 
 } // namespace
-
-Template sceneryBackground(const std::string& scenery) {
-    return {scenery, [scenery](Node& node) {
-                node.sortingOrder = backgroundOrder;
-                node.add<SetBackGroundFit>();
-                // The fitter makes the reference screen cover the view. This is the part of it that is then seen.
-                const Vec2 screen = engine().screenSize();
-                const Vec2 seen = screen * std::min(referenceScreen.x / screen.x, referenceScreen.y / screen.y);
-                widgets::backdrop(node.addChild("view", {0, 0}, seen).setScale(worldUnitsPerPixel), scenery);
-            }};
-}
 
 std::vector<Color> groupColors() {
     std::vector<Color> colors;

@@ -8,11 +8,8 @@ namespace spellbough {
 /// camera by a SetBackGroundFit.
 const std::vector<LoadColorIngame::bgIngame>& pageThemes();
 
-/// The backgrounds alone, for BackGroundController.
+/// The backgrounds alone, for BackGroundController. Each template is named after its picture in art/scenery/.
 std::vector<Template> pageBackgrounds();
-
-/// Any picture of art/scenery/ as such a background, in a template named after it.
-Template sceneryBackground(const std::string& scenery);
 
 /// The colour of each group of levels. White reads on all of them.
 std::vector<Color> groupColors();

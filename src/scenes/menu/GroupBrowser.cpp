@@ -1,4 +1,6 @@
 #include "core/GameManager.h"
+#include "engine/Engine.h"
+#include "engine/render/Display.h"
 #include "ingame/PageIndex.h"
 #include "menus/GroupListMap.h"
 #include "menus/ItemGroup.h"
@@ -34,6 +36,13 @@ int coverPage(int group) {
     constexpr int daylightPage = 1;
     const bool reached = ListGroupController::CheckGroup(group) == StatusLevel::During;
     return reached ? ListGroupController::CheckIDPage(group) : daylightPage;
+}
+
+/// Has the scenery that a button leads to drawn while the finger is still on it, so that showing it is no stall.
+void prefetchOnPress(Button& button, Art scenery) {
+    button.pressed.connect([scenery](const PointerEvent&) {
+        if (Display* display = engine().display) display->prefetch(scenery);
+    });
 }
 
 /// Two centred rows, the upper one the longer.
@@ -89,6 +98,7 @@ void addTile(Node& card, int group, int page) {
     const std::vector<LevelDataWord> levels = menuRules::levelsOnPage(data, page);
     Button& button = plainButton(card, fmt::format("_btnClick:{}", page), tilePosition(page, data.CountPage), tileSize);
     button.node().add<Image>(palette::ink.withAlpha(0.45f)).rounded(tileRadius).soft(44);
+    prefetchOnPress(button, sceneryOf(group, page));
     Node& face = *button.face;
 
     const bool locked = levels.front().StatusLevel == StatusLevel::Lock;
@@ -121,7 +131,10 @@ Template groupCard(int group, Color color) {
 Template groupBackground(int group) {
     return {"background", [group](Node& node) {
                 themeOf(group, coverPage(group)).GOBg.build(node);
-                layer(node.child(0), "veil").stretch(-4).add<Image>(palette::ink.withAlpha(0.42f));
+                layer(node.child(0), "veil")
+                    .stretch(-4)
+                    .add<Image>(palette::ink.withAlpha(0.45f))
+                    .shadedTo(palette::ink.withAlpha(0.1f));
             }};
 }
 
@@ -139,6 +152,7 @@ Node& addTab(Node& dock, int group, float x, ListGroupController& browser) {
     cover.add<Image>(sceneryOf(group, coverPage(group))).fitted(Image::Fit::Cover).circle();
 
     tab.add<Button>().onClick(browser, [&browser, group] { browser._btnSwapGroup(group); }).face = cover;
+    prefetchOnPress(*tab.get<Button>(), cover.get<Image>()->art);
     return tab;
 }
 

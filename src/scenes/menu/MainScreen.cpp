@@ -3,18 +3,17 @@
 #include "menus/LogoAnimation.h"
 #include "menus/QuestController.h"
 #include "scenes/characters/Characters.h"
-#include "scenes/ingame/PageThemes.h"
 #include "scenes/menu/MenuParts.h"
-#include "scenes/tree/TreeBuilder.h"
+#include "scenes/treegame/ShowTree.h"
+#include "scenes/treegame/TreeScenery.h"
 #include "scenes/widgets/Widgets.h"
-#include "treegame/RewardController.h"
 
 namespace spellbough {
 namespace {
 
 using namespace widgets;
 
-constexpr float hilltop = -3.05f;
+constexpr float hilltop = -3.1f;
 constexpr Vec2 footerPosition{0, 200};
 constexpr Vec2 logoPosition{0, -290};
 constexpr Vec2 sunPosition{0, -545};
@@ -22,11 +21,9 @@ constexpr float sunDiameter = 190;
 constexpr float sideButtonX = 420;
 
 void buildHome(Node& home) {
-    buildTreeGenerator(home.addChild("tree"), {0, hilltop - 0.08f}, {.tapGust = true});
-    const Node& sky = instantiate(sceneryBackground("menu"), home);
-    constexpr float groundWidth = 12.5f;
-    Node& ground = picture(home, "scenery/ground-menu", {0, hilltop}, groundWidth).node();
-    ground.setPivot({0.5f, 0.95f}).sortingOrder = sky.sortingOrder;
+    home.setPosition({0, hilltop});
+    buildShowTree(home.addChild("tree"), {0, 0}, {.tapGust = true});
+    buildScenery(home, "menu");
 }
 
 void buildLogo(Node& screen, MainUIController& main) {
@@ -111,7 +108,6 @@ Node& buildPlay(Node& screen, MainUIController& main) {
 void buildMainScreen(MenuParts& parts) {
     MainUIController& main = parts.main;
     Node& screen = main.node();
-    parts.root.addChild("hub").add<RewardController>(TypeTree::Main);
     main.homeScenery = {"home", buildHome};
     buildKnowledge(screen, main);
     buildLogo(screen, main);
