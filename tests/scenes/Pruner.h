@@ -4,7 +4,7 @@
 
 namespace spellbough {
 
-/// A player who wants height: spares the boughs that lead to the treetop and swipes off the heaviest of the others.
+/// A player with a goal: spares the boughs that lead toward it and swipes off the heaviest of the others.
 namespace pruner {
 
 struct Swipe {
@@ -12,21 +12,21 @@ struct Swipe {
     Vec2 to;
 };
 
-/// From the bough that reaches highest down to the trunk.
-inline std::vector<const Bough*> wayToTop(const Tree& tree) {
+/// From the bough that comes nearest to the goal down to the trunk.
+inline std::vector<const Bough*> wayTo(const Tree& tree, Vec2 goal) {
     const auto tiles = tree.getBoughTiles(&BoughTile::tileAlive);
-    const BoughTile* top =
-        std::ranges::max(tiles, {}, [](const BoughTile* tile) { return tile->lossyEndPosition().y; });
+    const BoughTile* nearest =
+        std::ranges::min(tiles, {}, [goal](const BoughTile* tile) { return glm::distance(tile->lossyEndPosition(), goal); });
     std::vector<const Bough*> way;
-    for (const Bough* bough = top->parentBough; bough; bough = bough->parent()) way.push_back(bough);
+    for (const Bough* bough = nearest->parentBough; bough; bough = bough->parent()) way.push_back(bough);
     return way;
 }
 
 /// In the world: across a side bough, a finger's width out from where it leaves the stem.
-inline std::optional<Swipe> nextSwipe(const Tree& tree) {
+inline std::optional<Swipe> nextSwipe(const Tree& tree, Vec2 goal) {
     constexpr float clearance = 0.3f;
     constexpr float reach = 0.2f;
-    const std::vector<const Bough*> way = wayToTop(tree);
+    const std::vector<const Bough*> way = wayTo(tree, goal);
     const BoughTile* best = nullptr;
     float bestMass = 0;
     for (const Bough* stem : way) {

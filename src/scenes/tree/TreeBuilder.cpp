@@ -83,7 +83,7 @@ SliceController& buildSlicer(Node& parent, const std::string& routerTag) {
     auto& slicer = blade.add<SliceController>();
     slicer.normalizedOffsetClamp = 0.15f;
     slicer.slicedColor = bladeColor.withAlpha(0);
-    slicer.slicedFadeDuration = 2.6f;
+    slicer.slicedFadeDuration = 3.2f;
 
     auto& drag = root.add<SliceDrag>();
     drag.parentTag = routerTag;
