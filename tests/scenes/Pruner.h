@@ -12,11 +12,18 @@ struct Swipe {
     Vec2 to;
 };
 
-/// From the bough that comes nearest to the goal down to the trunk.
+/// Whether the tile ends a bough that is yet to be carried on. A twig never will be.
+inline bool isGrowingTip(const BoughTile& tile) {
+    return tile.isLastTile && tile.tileAlive &&
+           std::ranges::any_of(tile.scionOrders, [](const GenerateScionOrder& order) { return order.yv == 1; });
+}
+
+/// From the growing tip that is nearest to the goal down to the trunk.
 inline std::vector<const Bough*> wayTo(const Tree& tree, Vec2 goal) {
-    const auto tiles = tree.getBoughTiles(&BoughTile::tileAlive);
-    const BoughTile* nearest =
-        std::ranges::min(tiles, {}, [goal](const BoughTile* tile) { return glm::distance(tile->lossyEndPosition(), goal); });
+    const auto tiles = tree.getBoughTiles(isGrowingTip);
+    if (tiles.empty()) return {};
+    const BoughTile* nearest = std::ranges::min(
+        tiles, {}, [goal](const BoughTile* tile) { return glm::distance(tile->lossyEndPosition(), goal); });
     std::vector<const Bough*> way;
     for (const Bough* bough = nearest->parentBough; bough; bough = bough->parent()) way.push_back(bough);
     return way;

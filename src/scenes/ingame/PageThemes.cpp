@@ -1,8 +1,8 @@
 #include "scenes/ingame/PageThemes.h"
 
 #include "engine/Engine.h"
-#include "engine/platform/Json.h"
 #include "scenes/widgets/Layout.h"
+#include "toolkit/ReadValues.h"
 #include "toolkit/SetBackGroundFit.h"
 
 namespace spellbough {
@@ -24,25 +24,17 @@ Template background(const std::string& scenery) {
             }};
 }
 
-Color colorOf(const JsonReader& field) {
-    try {
-        return Color::parse(field.text());
-    } catch (const std::invalid_argument&) {
-        field.fail("must be a colour such as #f0694f");
-    }
-}
-
 std::vector<LoadColorIngame::bgIngame> readThemes() {
     std::vector<LoadColorIngame::bgIngame> themes;
     for (const JsonReader& page : JsonReader::load("themes/pages.json")["pages"].items()) {
         auto& theme = themes.emplace_back();
         theme.Name = page["Name"].text();
         theme.GOBg = background(page["GOBg"].text());
-        theme.ColorMain = colorOf(page["ColorMain"]);
-        theme.ColorTextResult = colorOf(page["ColorTextResult"]);
-        theme.ColorKey = colorOf(page["ColorKey"]);
-        theme.ColorKeyPress = colorOf(page["ColorKeyPress"]);
-        theme.ColorBgContain = colorOf(page["ColorBgContain"]);
+        theme.ColorMain = readColor(page["ColorMain"]);
+        theme.ColorTextResult = readColor(page["ColorTextResult"]);
+        theme.ColorKey = readColor(page["ColorKey"]);
+        theme.ColorKeyPress = readColor(page["ColorKeyPress"]);
+        theme.ColorBgContain = readColor(page["ColorBgContain"]);
     }
     return themes;
 }

@@ -2,11 +2,11 @@
 
 #include "scenes/tree/Foliage.h"
 #include "scenes/tree/TreeBuilder.h"
+#include "toolkit/ReadValues.h"
 #include "tree/fields/RegisterAs.h"
 #include "tree/fields/TreeDirectionalWind.h"
 #include "tree/fields/TreePointLight.h"
 #include "tree/genome/GenomeFile.h"
-#include "tree/genome/ReadValues.h"
 
 namespace spellbough {
 
@@ -44,6 +44,8 @@ Template readTree(const JsonReader& file, const std::string& fileName) {
                 tree.properties = genomes;
                 tree.defaultColor = bark;
                 tree.maxLeaf = maxLeaf;
+                // Shorter than any twig, or the twigs would fill the cap on young boughs for good.
+                tree.miniScionHeight = 0.05f;
                 tree.meshParent = root.addChild("boughs");
                 tree.leafParent = root.addChild("leaves");
                 tree.lightAbsorberParents = {root.addChild("flowers")};

@@ -1,6 +1,6 @@
 #include "tree/genome/GenomeFile.h"
 
-#include "tree/genome/ReadValues.h"
+#include "toolkit/ReadValues.h"
 
 namespace spellbough {
 
