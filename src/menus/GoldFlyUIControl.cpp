@@ -16,8 +16,8 @@ constexpr float fadeSeconds = 0.25f;
 constexpr float badgeTurnPeriod = 5;
 constexpr float coinSeconds = 1.2f;
 
-/// In the order of ListSpriteTypeGift.
-constexpr std::array picturedGifts{TypeGift::Gold, TypeGift::HintRandom, TypeGift::HintPick, TypeGift::HintGreat};
+/// In the order of ListSpriteTypeGift. The box pays no other kind.
+constexpr std::array giftKinds{TypeGift::Gold, TypeGift::HintRandom, TypeGift::HintPick, TypeGift::HintGreat};
 
 } // namespace
 
@@ -49,8 +49,8 @@ void GoldFlyUIControl::showOffer() {
     btnClainX2->setActive(false);
     txtClaim->text = "CLAIM " + std::to_string(ValueGift);
     txtClaimX2->text = "CLAIM " + std::to_string(ValueGift * videoFactor);
-    if (const auto* kind = std::ranges::find(picturedGifts, TypeGift); kind != picturedGifts.end())
-        ItemClaim->art = ItemClaimX2->art = ListSpriteTypeGift.at(kind - picturedGifts.begin());
+    if (const auto* kind = std::ranges::find(giftKinds, TypeGift); kind != giftKinds.end())
+        ItemClaim->art = ItemClaimX2->art = ListSpriteTypeGift.at(kind - giftKinds.begin());
 
     tween::cancel(*GOx4);
     tween::scale(GOx4->setScale(1), 1.2f, 0.5f).ease(Ease::InOutQuad).loop(Tween::Loop::PingPong);
@@ -93,7 +93,7 @@ void GoldFlyUIControl::_ClaimX2() {
 
 Sequence GoldFlyUIControl::claim() {
     isClick = true;
-    GameManager::payReward(TypeGift, ValueGift);
+    GameManager::payReward(TypeGift, std::ranges::count(giftKinds, TypeGift) > 0 ? ValueGift : 0);
     SoundController::playOnce(&SoundClips::GiftClaim);
     for (const auto& button : {btnClain, btnClainX2}) shrinkOut(*button, fadeSeconds, 0.8f);
     if (const auto display = UIGamePlayController::instance) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/GameController.h"
+#include "core/StStorageLocal.h"
 #include "driver/Driver.h"
 #include "ingame/UIGamePlayController.h"
 #include "support/OpenLevel.h"
@@ -13,6 +14,8 @@ namespace spellbough {
 /// The whole game on an empty data folder, played through the driver. Steps that many journeys take belong here.
 class Journey : public testing::Test {
 protected:
+    static constexpr double secondsInDay = 24 * 60 * 60;
+
     /// Waits for a button to come within reach, as a player would, and taps it.
     void press(std::string_view buttonName) {
         player.waitUntil([&] { return player.canTap(buttonName); });
@@ -25,6 +28,27 @@ protected:
     }
     bool sees(std::string_view textPart) {
         return player.waitUntil([&] { return player.shows(textPart); });
+    }
+
+    /// Launches the game as a player whose newest level is `id` and who has had today's card.
+    void launchAt(int id) {
+        player.wait(0.1f);
+        skipIntroductions();
+        reachLevel(id);
+        relaunch();
+    }
+    void relaunch() {
+        StStorageLocal::SetTimeDaily(engine().clock().now(), ObjectTag::TimeDailyGift);
+        player.restart();
+        ASSERT_TRUE(reaches(ObjectTag::SceneMainMenu));
+        player.wait(3);
+    }
+    /// Also closes an advertisement that comes in between.
+    bool arrivesAt(std::string_view button) {
+        return player.waitUntil([&] {
+            if (player.canTap("closeAd")) player.tap("closeAd");
+            return player.canTap(button);
+        });
     }
 
     /// Marks the word scene's tutorials and one-time popups as shown.

@@ -13,30 +13,8 @@
 namespace spellbough {
 namespace {
 
-constexpr double secondsInDay = 24 * 60 * 60;
-
 class MenuJourney : public Journey {
 protected:
-    /// Launches the game as a player whose newest level is `id` and who has had today's card.
-    void launchAt(int id) {
-        player.wait(0.1f);
-        skipIntroductions();
-        reachLevel(id);
-        relaunch();
-    }
-    void relaunch() {
-        StStorageLocal::SetTimeDaily(engine().clock().now(), ObjectTag::TimeDailyGift);
-        player.restart();
-        ASSERT_TRUE(reaches(ObjectTag::SceneMainMenu));
-        player.wait(3);
-    }
-    /// Also closes an advertisement that comes in between.
-    bool arrivesAt(std::string_view button) {
-        return player.waitUntil([&] {
-            if (player.canTap("closeAd")) player.tap("closeAd");
-            return player.canTap(button);
-        });
-    }
     void playAndGoBack() {
         press("_btnPlay");
         ASSERT_TRUE(reaches(ObjectTag::SceneGamePlay));

@@ -5,6 +5,7 @@
 #include "menus/GoldController.h"
 #include "menus/ScratchEfController.h"
 #include "scenes/characters/Characters.h"
+#include "scenes/characters/Rig.h"
 #include "scenes/menu/MenuParts.h"
 #include "scenes/panels/Panels.h"
 #include "scenes/widgets/Widgets.h"
@@ -21,6 +22,8 @@ constexpr Vec2 foilPosition{0, -432};
 constexpr Vec2 openCardPosition = foilPosition - characters::luckyCardRewardPosition;
 constexpr Vec2 cardPositions[] = {{-330, -90}, {0, -40}, {330, -90}};
 constexpr float markDiameter = 124;
+/// The usual dark glass would be lost on the night backdrop.
+constexpr Color nightGlass = palette::white.withAlpha(0.14f);
 
 /// The open card grows with a tall screen, for as long as its width fits.
 float stageScale(Vec2 canvas) {
@@ -93,9 +96,7 @@ void buildFoil(Node& stage, Panel& panel) {
     auto& scratch = root.add<ScratchEfController>();
     scratch.currrent = panel;
     scratch.maskPrefab = {"ScratchMark", [](Node& mark) { mark.setSize(Vec2(markDiameter)).add<ScratchMark>(); }};
-    Animator& hand = characters::hand(root, {0, 0});
-    hand.defaultState = "rub";
-    scratch.hint = hand.node();
+    scratch.hint = characters::startWith(characters::hand(root, {0, -20}), "rub").node();
     scratch.scratched.connect(flakes, [&flakes, &prompt](Vec2 point) {
         flakes.emitAt(point, 2);
         prompt.setActive(false);
@@ -151,20 +152,24 @@ void buildThanks(Node& area, Panel& panel) {
     panel.ContentLike = thanks;
 }
 
+Button& cornerButton(Node& area, const char* name, const char* iconName, Vec2 corner, Vec2 position) {
+    Button& button = glassButton(area, name, iconName, position);
+    button.node().setAnchor(corner);
+    button.face->at("glass").get<Image>()->color = nightGlass;
+    return button;
+}
+
 void buildTopRow(Node& area, Panel& panel) {
-    glassButton(area, "_btnBack", "back", {cornerInset, -cornerInset})
-        .onClick(panel, &Panel::_btnBack)
-        .node()
-        .setAnchor(anchor::topLeft);
-    panel.btnDic = glassButton(area, "_btnDictionary", "book", {-cornerInset, -cornerInset - 130})
+    cornerButton(area, "_btnBack", "back", anchor::topLeft, {cornerInset, -cornerInset})
+        .onClick(panel, &Panel::_btnBack);
+    panel.btnDic = cornerButton(area, "_btnDictionary", "book", anchor::topRight, {-cornerInset, -cornerInset - 130})
                        .onClick(panel, &Panel::_btnDictionary)
-                       .node()
-                       .setAnchor(anchor::topRight);
+                       .node();
 }
 
 void buildPurse(Node& area, Panel& panel, Node& foil) {
     const Counter purse = counterPill(area, "gold", goldCounterPosition());
-    purse.root.setAnchor(anchor::topRight);
+    purse.root.setAnchor(anchor::topRight).get<Image>()->color = nightGlass;
     GoldController& flight = buildCoinFlight(area, purse.root, purse.value);
     ParticleEmitter& confetti = confettiBurst(*foil.parent(), foilPosition);
     confetti.style.playOnEnable = false;
@@ -189,7 +194,7 @@ DailyGiftController& buildDailyCard(Node& parent) {
     Node& area = layer(root, "cardArea");
     const float scale = stageScale(parent.size());
     buildCardRow(area, panel);
-    heading(area, "DAILY LUCKY CARD", {0, 600 * scale}, 80);
+    heading(area, "DAILY LUCKY CARD", {0, 580 * scale}, 80);
     panel.imageContentSelect = area.addChild("openCard", openCardPosition * scale).setScale(scale);
 
     Node& stage = area.addChild("stage").setScale(scale);

@@ -53,9 +53,10 @@ void addLinks(Node& card, SettingController& settings, float y) {
     constexpr float pitch = 158;
     float x = -2 * pitch;
     for (const Link& link : links) {
-        Button& button = roundButton(card, link.name, link.icon, {x, y}, palette::sky, 108);
-        button.onClick(settings, link.handler).interactable = !link.address.empty();
-        label(button.node(), link.caption, {0, -92}, 32, palette::slate, pitch);
+        const bool works = !link.address.empty();
+        Button& button = roundButton(card, link.name, link.icon, {x, y}, works ? palette::sky : palette::sand, 108);
+        button.onClick(settings, link.handler).interactable = works;
+        label(button.node(), link.caption, {0, -92}, 32, works ? palette::ink : palette::slate, pitch);
         x += pitch;
     }
 }

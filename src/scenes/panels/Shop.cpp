@@ -2,6 +2,7 @@
 #include "ingame/UIGamePlayController.h"
 #include "menus/ShopInGamePlay.h"
 #include "scenes/characters/Characters.h"
+#include "scenes/characters/Rig.h"
 #include "scenes/panels/Panels.h"
 #include "scenes/widgets/Widgets.h"
 
@@ -40,7 +41,7 @@ Node& buildShopPage(Node& root, ShopInGamePlay& shop, Color accent) {
 Node& buildVideoPage(Node& root, ShopInGamePlay& shop, Color accent) {
     Node& page = card(root, "FREE GOLD", pagePosition, pageSize, accent);
     lightRays(page, {0, 170}, 520, palette::gold.withAlpha(0.5f));
-    characters::piggy(page, {0, 170}, 340).defaultState = "on";
+    characters::startWith(characters::piggy(page, {0, 170}, 340), "on");
     shop.videoPageEffect = twinkles(page, {0, 190}, {560, 320}, palette::gold).node();
     paragraph(page, "Before you go: one short video\nearns you " + videoGold() + " gold.", {0, -86}, {740, 130}, 46);
     watchButton(page, shop, -262);
@@ -60,7 +61,7 @@ ShopInGamePlay& buildShop(Node& parent, Color accent) {
 
     Node& purse = root.addChild("purse", pagePosition + Vec2(0, pageSize.y / 2 + 190)).setScale(1.3f);
     const auto [counter, gold] = counterPill(purse, "gold", {0, 0});
-    counter.get<Image>()->color = palette::ink;
+    counter.get<Image>()->color = mix(palette::ink, palette::slate, 0.35f);
     shop.txtGold = gold;
     shop.goldCounter = counter.add<Animator>().add("Click", clips::pop());
 

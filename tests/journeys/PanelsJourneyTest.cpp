@@ -1,0 +1,260 @@
+#include "Journey.h"
+#include "board/BonusJar.h"
+#include "core/Progress.h"
+#include "core/StoredKeys.h"
+#include "menus/ControllerUI.h"
+#include "menus/DailyCard.h"
+#include "menus/DailyGiftController.h"
+#include "menus/ScratchEfController.h"
+#include "services/HouseAds.h"
+
+namespace spellbough {
+namespace {
+
+class PanelsJourney : public Journey {
+protected:
+    bool reachesMainScreen() {
+        const bool reached = player.waitUntil([&] { return player.canTap("_btnPlay"); });
+        player.wait(2);
+        return reached;
+    }
+    void openFromMenu(const char* button) {
+        press(button);
+        player.wait(1);
+    }
+    void watchVideo(const char* button) {
+        press(button);
+        player.wait(HouseAds::rewardedSeconds + 0.1f);
+        press("closeAd");
+    }
+
+    static DailyGiftController& card() { return *ControllerUI::instance->DailyGiftController; }
+    void scratch() {
+        const Node& foil = *card().scratchGO;
+        ASSERT_TRUE(player.waitUntil([&] { return foil.activeInHierarchy(); }));
+        EXPECT_FALSE(player.canTap("CollectGift"));
+        player.drag(player.pointOf(foil.toWorld({-250, 60})), player.pointOf(foil.toWorld({250, -60})), 25);
+    }
+
+    /// Swipes the bonus word that fills the jar, and waits for the box to burst.
+    void fillTheJar() {
+        launchAt(27);
+        GameManager::currentData.CountBonus = bonusJar::goal() - 1;
+        openLevel(27);
+        player.swipe(aBonusWord());
+        ASSERT_TRUE(sees("CLAIM 100"));
+        player.wait(0.5f);
+        EXPECT_FALSE(player.canSwipe());
+    }
+};
+
+TEST_F(PanelsJourney, TheDailyCardIsPickedScratchedAndCollectedOnceADay) {
+    launchAt(8);
+    player.moveClock(secondsInDay);
+    press("_btnDailyGift");
+    player.wait(1);
+    EXPECT_FALSE(player.canTap("_btnDictionary"));
+    press("_btnClaim:2");
+    EXPECT_EQ(player.get(GameManager::stDataDailyGift)["CurrentDay"], 2);
+    const GiftInDay word = card().currentGift;
+    EXPECT_TRUE(sees(dailyCard::Upcast(word.Word)));
+    EXPECT_TRUE(sees(word.Description));
+    EXPECT_TRUE(player.canTap("_btnDictionary"));
+
+    scratch();
+    const DailyGiftOneDay prize = card().currentGiftValue;
+    EXPECT_TRUE(player.shows("+" + std::to_string(prize.Count)));
+    UserData paid = GameManager::currentData;
+    progress::addReward(paid, prize.typeGift, prize.Count);
+    press("CollectGift");
+    player.wait(1);
+    press("_btnBack:1");
+    ASSERT_TRUE(reachesMainScreen());
+    EXPECT_TRUE(player.shows(std::to_string(paid.Gold)));
+
+    player.restart();
+    ASSERT_TRUE(reachesMainScreen());
+    EXPECT_EQ(GameManager::currentData, paid);
+    press("_btnDailyGift");
+    player.wait(2);
+    EXPECT_FALSE(player.canTap("_btnClaim:0"));
+}
+
+TEST_F(PanelsJourney, ACardLeftUncollectedIsDealtAgainWithAWholeFoil) {
+    launchAt(8);
+    player.moveClock(secondsInDay);
+    const UserData before = GameManager::currentData;
+    press("_btnDailyGift");
+    press("_btnClaim:0");
+    scratch();
+    const std::string firstWord = dailyCard::Upcast(card().currentGift.Word);
+    press("_btnBack");
+    player.wait(1);
+    EXPECT_EQ(GameManager::currentData, before);
+
+    // The main screen offers it again by itself.
+    ASSERT_TRUE(sees("Pick a card!"));
+    player.wait(1);
+    EXPECT_FALSE(player.shows(firstWord));
+    for (const char* each : {"_btnClaim:0", "_btnClaim:1", "_btnClaim:2"}) EXPECT_TRUE(player.canTap(each));
+    press("_btnClaim:0");
+    ASSERT_TRUE(sees("SCRATCH ME"));
+    EXPECT_EQ(card().scratchGO->get<ScratchEfController>()->count, 0);
+    EXPECT_FALSE(player.shows(firstWord));
+    scratch();
+    press("CollectGift");
+    EXPECT_NE(GameManager::currentData, before);
+}
+
+TEST_F(PanelsJourney, TheMenusShopPaysForEachVideoWatchedToItsEnd) {
+    launchAt(8);
+    openFromMenu("_btnShop");
+    press("_btnWatchVideo");
+    player.wait(1);
+    press("closeAd");
+    player.wait(1);
+    EXPECT_EQ(gold(), 200);
+
+    watchVideo("_btnWatchVideo");
+    EXPECT_TRUE(sees("225"));
+    press("Close");
+    player.wait(1);
+    watchVideo("_btnWatchVideo");
+    EXPECT_EQ(gold(), 250);
+    press("Close:1");
+    ASSERT_TRUE(reachesMainScreen());
+    EXPECT_TRUE(player.shows("250"));
+}
+
+TEST_F(PanelsJourney, AHintOutOfReachOpensTheShopEachTimeAndGetsTheBoardBack) {
+    launchAt(8);
+    GameManager::currentData.Gold = GameManager::currentData.CountHintRandom = 0;
+    openLevel(8);
+    for (const int total : {25, 50}) {
+        press("_btnHint");
+        ASSERT_TRUE(sees("SHOP"));
+        EXPECT_FALSE(player.canSwipe());
+        player.wait(0.5f);
+        watchVideo("_btnWatchVideo");
+        press("Close");
+        press("Close:1");
+        player.wait(0.5f);
+        EXPECT_TRUE(player.canSwipe());
+        EXPECT_TRUE(player.canTap("_btnShop"));
+        EXPECT_TRUE(player.shows(std::to_string(total)));
+    }
+}
+
+TEST_F(PanelsJourney, AVideoMakesTheJarsGiftFourfold) {
+    fillTheJar();
+    watchVideo("_ClaimX2");
+    EXPECT_EQ(gold(), 300);
+    EXPECT_TRUE(player.shows("200")) << "the counter waits for the coins";
+    EXPECT_TRUE(player.waitUntil([&] { return player.canSwipe() && player.shows("300"); }, 3));
+}
+
+TEST_F(PanelsJourney, TheJarsGiftSurvivesQuittingWhileItsCoinsFly) {
+    fillTheJar();
+    press("_Claim");
+    player.restart();
+    EXPECT_EQ(gold(), 225);
+}
+
+TEST_F(PanelsJourney, EachSwitchSurvivesARestartAndShowsInBothPanels) {
+    const struct {
+        const char *turnOff, *turnOn, *key;
+    } switches[] = {{"_btnSoundOff", "_btnSoundOn", "isSound6"},
+                    {"_btnMusicOff", "_btnMusicOn", "isMusic6"},
+                    {"_btnNotifiCationOFF", "_btnNotifiCationON", "isNotifi6"}};
+    launchAt(8);
+    for (const auto& flipped : switches) {
+        SCOPED_TRACE(flipped.key);
+        openFromMenu("_btnSetting");
+        press(flipped.turnOff);
+        EXPECT_EQ(player.get(flipped.key), 1);
+        relaunch();
+
+        openLevel(8);
+        openFromMenu("_btnSetting");
+        for (const auto& each : switches) EXPECT_EQ(player.canTap(each.turnOn), &each == &flipped) << each.key;
+        press(flipped.turnOn);
+        EXPECT_EQ(player.get(flipped.key), 0);
+        relaunch();
+    }
+}
+
+TEST_F(PanelsJourney, TheWordGamesSettingsLeadBackToTheBoardOrHome) {
+    launchAt(8);
+    press("_btnPlay");
+    ASSERT_TRUE(reaches(ObjectTag::SceneGamePlay));
+    player.wait(1.5f);
+    openFromMenu("_btnSetting");
+    EXPECT_FALSE(player.canSwipe());
+    press("_btnBack");
+    player.wait(0.5f);
+    EXPECT_TRUE(player.canSwipe());
+
+    openFromMenu("_btnSetting");
+    press("_btnMainHome");
+    EXPECT_TRUE(sees("ROOM 1"));
+}
+
+TEST_F(PanelsJourney, HelpReplaysTheFirstTutorialAndComesBackToTheSettings) {
+    launchAt(27);
+    openFromMenu("_btnSetting");
+    press("_btnHelp");
+    player.tap("_btnBack");
+    ASSERT_TRUE(sees("Swipe the letters"));
+    EXPECT_EQ(player.level(), 1);
+    solveLevel();
+    press("_btnNextLEvel");
+    ASSERT_TRUE(arrivesAt("_btnHelp"));
+    player.wait(1);
+    press("_btnBack");
+    ASSERT_TRUE(reachesMainScreen());
+    EXPECT_TRUE(player.shows("LEVEL 27"));
+}
+
+TEST_F(PanelsJourney, TheTreeTutorialCanBeReadAgain) {
+    launchAt(27);
+    openFromMenu("_btnSetting");
+    press("_btnTreeHelp");
+    for (const char* button : {"btnNextTut", "btnNextTut", "btnOk"}) {
+        player.wait(1.2f);
+        press(button);
+    }
+    EXPECT_TRUE(reachesMainScreen());
+}
+
+TEST_F(PanelsJourney, TheMenuAsksForARatingOnceARunUntilAStarIsGiven) {
+    launchAt(20);
+    player.put(storedKeys::ratePrompt, true);
+    relaunch();
+    press("_btnClose");
+    ASSERT_TRUE(sees("THANK YOU!"));
+    player.wait(0.5f);
+    press("_btnClose");
+    ASSERT_TRUE(reachesMainScreen());
+    EXPECT_FALSE(player.waitUntil([&] { return player.canTap("btnStar:1"); }, 4));
+
+    relaunch();
+    press("btnStar:5");
+    press("btnRate");
+    EXPECT_TRUE(reachesMainScreen());
+
+    relaunch();
+    EXPECT_FALSE(player.waitUntil([&] { return player.canTap("btnStar:1"); }, 4));
+}
+
+TEST_F(PanelsJourney, TheWordGamesRatePromptGivesTheBoardBack) {
+    launchAt(16);
+    player.put(storedKeys::ratePrompt, true);
+    openLevel(16);
+    EXPECT_FALSE(player.canSwipe());
+    press("CloseNorate");
+    player.wait(0.5f);
+    EXPECT_TRUE(player.canSwipe());
+}
+
+} // namespace
+} // namespace spellbough
