@@ -44,7 +44,7 @@ std::vector<LoadColorIngame::bgIngame> readThemes() {
 std::vector<Color> groupColors() {
     std::vector<Color> colors;
     for (const JsonReader& group : JsonReader::load("themes/pages.json")["groups"].items())
-        colors.push_back(colorOf(group["colour"]));
+        colors.push_back(readColor(group["colour"]));
     return colors;
 }
 
