@@ -121,15 +121,18 @@ void buildRewardScreen(Node& root, GPC& play) {
     frameAbove(canvas);
 
     auto& display = canvas.add<UITreeController>();
-    display.panelTutorial = buildSlicingHint(pinned(canvas, "crest", anchor::bottom, {0, crestHeight}));
+    display.panelTutorial = buildSlicingHint(canvas, crestHeight);
     buildButtonRow(canvas, display, play);
     buildTreePicker(canvas);
     hub.currentPanelTree = buildToasts(canvas);
+
+    Node& front = layer(canvas, "front");
+    front.sortingOrder = treeOrder::popups;
     // Under the top bar: Back has to stay within reach, as a second press of it leaves.
-    buildVisitPopup(canvas, display);
-    buildTopBar(canvas, display, hub);
-    display.panelTutorialStep1 = buildTreeTutorial(canvas, display);
-    buildCurtain(canvas, display);
+    buildVisitPopup(front, display);
+    buildTopBar(front, display, hub);
+    display.panelTutorialStep1 = buildTreeTutorial(front, display);
+    buildCurtain(front, display);
 
     root.addChild("touch").add<MultipleObjectTouchBehaviour>();
     buildSlicer(root).isShowTut = [display = Handle<UITreeController>(display)] {

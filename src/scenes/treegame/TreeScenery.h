@@ -12,6 +12,7 @@ constexpr int ground = 2;
 constexpr int gifts = 3;
 constexpr int display = 10;
 constexpr int flyingCoin = 11;
+constexpr int popups = 12;
 } // namespace treeOrder
 
 /// Adds the landscape art/scenery/`scenery`.svg and its ground, whose crest is at the parent's position. Both cover

@@ -36,15 +36,23 @@ void drawGrowing(Node& view) {
                        "tree", {{0.5f, 0.5f}, {1, 0.8f, Ease::OutBack}, {1.5f, 0.8f}, {2, 1.12f, Ease::OutBack}}));
 }
 
+/// A hand that draws a slash down from the parent's position once every `period`, between 0.6 s and 0.95 s into it.
+void addStroke(Node& parent, float length, float period) {
+    Node& stroke = parent.addChild("stroke").setRotation(10);
+    disc(stroke, "slash", {0, 0}, {14, length}, palette::white).node().setPivot(anchor::top);
+    characters::hand(stroke, {0, 0});
+    autoplay(stroke, Clip()
+                         .alpha("hand", {{0, 0}, {0.3f, 1}, {1.1f, 1}, {1.4f, 0}, {period, 0}})
+                         .y("hand", {{0.6f, 0}, {0.95f, -length}})
+                         .scaleY("slash", {{0.6f, 0}, {0.95f, 1}})
+                         .alpha("slash", {{0.95f, 1}, {1.3f, 0}})
+                         .loop());
+}
+
 void drawPruning(Node& view) {
     addTree(view, -40);
-    disc(view, "slash", {-4, -130}, {12, 200}, palette::white).node().setRotation(14);
-    characters::hand(view, {-26, -40}).node().setScale(0.75f);
+    addStroke(view.addChild("over bough", {-22, -50}).setScale(0.6f), 210, lessonSeconds);
     autoplay(view, lessonClip()
-                       .alpha("hand", {{0, 0}, {0.3f, 1}, {1.1f, 1}, {1.4f, 0}})
-                       .x("hand", {{0.6f, 0}, {0.95f, 44}})
-                       .y("hand", {{0.6f, 0}, {0.95f, -170}})
-                       .alpha("slash", {{0.7f, 0}, {0.85f, 1}, {1.2f, 0}})
                        .x("tree/bough", {{0.85f, 0}, {1.7f, 50}})
                        .y("tree/bough", {{0.85f, 0}, {1.7f, -60, Ease::InQuad}})
                        .rotation("tree/bough", {{0.85f, 0}, {1.7f, -50, Ease::InQuad}})
@@ -67,7 +75,7 @@ struct Lesson {
 };
 
 constexpr Lesson lessons[] = {
-    {"Words make it grow", "The words you find earn knowledge, and knowledge grows your tree.", drawGrowing},
+    {"Words make it grow", "Every word you find earns knowledge to grow your tree.", drawGrowing},
     {"Swipe to prune", "Cut the side branches and the tree sends its strength higher.", drawPruning},
     {"Reach the gifts", "Grow into gifts to collect them. The seed at the top unlocks a new tree.", drawGifts},
 };
@@ -126,15 +134,12 @@ TutorialTreeSetting& buildTreeTutorialReplay(Node& canvas) {
     return replay;
 }
 
-Node& buildSlicingHint(Node& crest) {
-    Node& hint = crest.addChild("slicing hint");
+Node& buildSlicingHint(Node& canvas, float crestHeight) {
+    Node& hint = layer(canvas, "slicing hint");
     // Downward and beside the trunk, so that a player who copies it does not fell the tree.
-    Node& stroke = hint.addChild("stroke", {170, 520}).setRotation(-95).setScale(0.9f);
-    Animator& hand = characters::hand(stroke, {0, 0});
-    hand.node().child(0).setRotation(115);
-    hand.play("swipe");
+    addStroke(pinned(hint, "beside trunk", anchor::bottom, {130, crestHeight + 560}), 380, 2);
 
-    Node& plate = slab(hint, "plate", {0, 70}, {760, 104}, palette::cream, 52).child(0);
+    Node& plate = slab(hint, "plate", {0, -430}, {760, 104}, palette::cream, 52).setAnchor(anchor::top).child(0);
     icon(plate, "scissors", {-312, 0}, 58, palette::leaf);
     label(plate, "Swipe across a branch to prune it", {40, 0}, 38, palette::ink, 620);
     autoplay(hint, clips::fadeIn({}, 0.4f));

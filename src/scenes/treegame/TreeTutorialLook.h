@@ -10,7 +10,7 @@ namespace spellbough {
 Node& buildTreeTutorial(Node& canvas, TreeTutorialPages& pages);
 /// Adds the same pages as a replay that stands alone.
 TutorialTreeSetting& buildTreeTutorialReplay(Node& canvas);
-/// Adds the hand that shows how to prune the tree which stands on `crest`.
-Node& buildSlicingHint(Node& crest);
+/// Adds the hand that shows how to prune a tree that stands this high above the canvas's bottom edge.
+Node& buildSlicingHint(Node& canvas, float crestHeight);
 
 } // namespace spellbough
