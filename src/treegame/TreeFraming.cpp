@@ -24,9 +24,12 @@ float TreeFraming::wantedSize() const {
     Vec2 reach(0);
     const auto include = [&](const Node& node) { reach = glm::max(reach, glm::abs(node.worldPosition() - foot)); };
     for (const auto& marker : {markers.tagetTop, markers.tagetRight, markers.tagetLeft}) include(*marker);
-    if (const auto& hub = RewardController::instance; hub && hub->isCameraStart) {
-        for (const auto& gift : hub->ListRewad) include(gift->node());
+    const RewardController& hub = *RewardController::instance;
+    if (hub.isCameraStart) {
+        for (const auto& gift : hub.ListRewad) include(gift->node());
     }
+    if (const auto& seed = hub.HatgiongTreeGO; seed && seed->node().worldPosition().y - markers.yTop < seedInSight)
+        include(seed->node());
 
     reach += margin;
     const Vec2 screen = engine().screenSize();

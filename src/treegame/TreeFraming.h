@@ -5,7 +5,8 @@
 namespace spellbough {
 
 /// Keeps the four markers of the CameraTreeController in its camera's view. It glides in and out about the bottom
-/// marker, which stays at one place on the screen. While the hub's introduction lasts it shows all the gifts as well.
+/// marker, which stays at one place on the screen. It also shows the gifts during the hub's introduction, and the
+/// seed once the tree has come near it.
 /// The camera's size is its alone: a size set by anyone else is gone before the frame is drawn.
 class TreeFraming : public Component {
 public:
@@ -14,6 +15,8 @@ public:
     float headroom = 0;
     /// World units of sky around the markers, in which the nearest gifts show.
     Vec2 margin{0.7f, 1.2f};
+    /// How far above the treetop a seed is brought into view.
+    float seedInSight = 3;
     float closestSize = 3.2f;
     /// The view covers most of its way to a new size in about this long.
     float glideSeconds = 1.2f;

@@ -2,6 +2,7 @@
 #include "menus/ItemQuestControl.h"
 #include "menus/QuestController.h"
 #include "scenes/menu/MenuParts.h"
+#include "scenes/widgets/GiftArt.h"
 #include "scenes/widgets/Widgets.h"
 
 namespace spellbough {
@@ -13,19 +14,6 @@ constexpr Vec2 cardSize{980, 1340};
 constexpr Vec2 rowSize{880, 196};
 constexpr Vec2 actionPosition{312, -34};
 constexpr Vec2 actionSize{204, 92};
-
-Art pictureOf(TypeGift gift) {
-    switch (gift) {
-    case TypeGift::HintRandom:
-    case TypeGift::SaleHintRandom: return "ui/hint_random";
-    case TypeGift::HintPick:
-    case TypeGift::SaleHintPick: return "ui/hint_pick";
-    case TypeGift::HintGreat:
-    case TypeGift::SaleHintGreat: return "ui/hint_great";
-    case TypeGift::Gold: break;
-    }
-    return "ui/coin";
-}
 
 /// A green disc with a tick, which pops in.
 Node& addTick(Node& parent, Vec2 position, float diameter) {
@@ -41,7 +29,7 @@ void buildRow(Node& row) {
 
     Node& well = panel(row, "reward", {-346, 0}, {148, 160}, palette::cream, 28).node();
     Image& gift = picture(well, "ui/coin", {0, 26}, 86);
-    quest.shown.connect([&quest, &gift] { gift.art = pictureOf(quest.current.typeGift); });
+    quest.shown.connect([&quest, &gift] { gift.art = giftArt(quest.current.typeGift); });
     quest.txtValueGift = label(well, {}, {0, -48}, 40, palette::ink, 130);
 
     quest.txtTitle = label(row, {}, {82, 52}, 40, palette::ink, 664).aligned(anchor::left);

@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/platform/Random.h"
 #include "scenes/treegame/TreeScenery.h"
+#include "scenes/widgets/GiftArt.h"
 #include "scenes/widgets/Widgets.h"
 
 namespace spellbough {
@@ -89,15 +90,6 @@ Template toast(TypeGift type) {
 }
 
 } // namespace
-
-Art giftArt(TypeGift type) {
-    switch (type) {
-    case TypeGift::HintRandom: return "ui/hint_random";
-    case TypeGift::HintPick: return "ui/hint_pick";
-    case TypeGift::HintGreat: return "ui/hint_great";
-    default: return "ui/coin";
-    }
-}
 
 Node& giftBubble(Node& parent, Art art, Vec2 position) {
     Node& root = parent.addChild("bubble", position);

@@ -5,9 +5,6 @@
 
 namespace spellbough {
 
-/// The picture of gold or of a kind of hint.
-Art giftArt(TypeGift type);
-
 /// Adds a picture afloat in a glowing bubble, about 150 canvas units across.
 Node& giftBubble(Node& parent, Art art, Vec2 position);
 /// Adds the seed in its rays of light.

@@ -2,6 +2,7 @@
 
 #include "scenes/characters/Characters.h"
 #include "scenes/treegame/GiftLook.h"
+#include "scenes/widgets/GiftArt.h"
 #include "scenes/widgets/Widgets.h"
 
 namespace spellbough {

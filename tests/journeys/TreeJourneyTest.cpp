@@ -1,0 +1,100 @@
+#include "core/ObjectTag.h"
+#include "driver/Commands.h"
+#include "journeys/Journey.h"
+#include "scenes/Pruner.h"
+
+namespace spellbough {
+namespace {
+
+class TreeJourney : public Journey {
+protected:
+    TreeJourney() {
+        player.step();
+        skipIntroductions();
+    }
+
+    void visitTree() {
+        press("_btnKnowledge");
+        ASSERT_TRUE(reaches(ObjectTag::SceneKnowlegest));
+    }
+    Json treeOnShow() { return execute(player, "look")["trees"].at(0); }
+    /// One real swipe across a side bough.
+    void prune() {
+        if (const auto swipe = pruner::nextSwipe(*engine().root().findFirst<Tree>()))
+            player.drag(player.pointOf(swipe->from), player.pointOf(swipe->to), 4);
+    }
+};
+
+TEST_F(TreeJourney, FromAWonLevelThroughTheTutorialAGiftAndARegrowthToTheNextLevel) {
+    openLevel(3);
+    solveLevel();
+    player.wait(8);
+    const int goldBefore = gold();
+    visitTree();
+
+    // The tree grows behind the pages, and cannot be cut through them.
+    ASSERT_TRUE(sees("Words make it grow"));
+    player.wait(7);
+    const float budget = treeOnShow()["budget"];
+    prune();
+    EXPECT_EQ(treeOnShow()["budget"], budget);
+    for (const char* button : {"btnNextTut", "btnOk", "btnOk"}) press(button);
+    ASSERT_TRUE(sees("Swipe across a branch"));
+    prune();
+    EXPECT_GT(treeOnShow()["budget"], budget);
+    EXPECT_FALSE(player.shows("Swipe across a branch"));
+    EXPECT_EQ(player.get("isEnbleTutorialTree"), false);
+
+    EXPECT_EQ(player.get("NameDataRewardTree")["ListDataTree"][0]["ListGift"][0]["isClaim"], true);
+    EXPECT_GE(gold(), goldBefore + 25);
+    press("_btnBack");
+    ASSERT_TRUE(sees("YOUR HARVEST"));
+    press("_btnReplay");
+    press("closeAd");
+    player.wait(1);
+    EXPECT_LT(treeOnShow()["mass"], budget / 2);
+
+    ASSERT_TRUE(sees("LEVEL 4"));
+    press("_btnNextLevel");
+    ASSERT_TRUE(reaches(ObjectTag::SceneGamePlay));
+    EXPECT_EQ(player.level(), 4);
+}
+
+TEST_F(TreeJourney, AVisitInTheMiddleOfALevelComesBackToItsProgress) {
+    player.put("isEnbleTutorialTree", false);
+    openLevel(3);
+    const std::string found = answers().front();
+    player.swipe(found);
+    player.wait(2);
+    visitTree();
+    ASSERT_TRUE(sees("LEVEL 3"));
+    press("_btnNextLevel");
+    ASSERT_TRUE(reaches(ObjectTag::SceneGamePlay));
+    player.wait(1.5f);
+    EXPECT_EQ(player.level(), 3);
+    EXPECT_TRUE(GameController::instance->findAnswer(found)->isAnser);
+}
+
+TEST_F(TreeJourney, PruningUpToTheSeedUnlocksTheNextTree) {
+    player.put("isEnbleTutorialTree", false);
+    GameManager::currentData.CurrentMass = 0.25f;
+    openLevel(3);
+    visitTree();
+    player.wait(10);
+    for (int swipes = 0; swipes < 40 && !player.shows("NEW TREE!"); ++swipes) {
+        prune();
+        player.wait(1.5f);
+    }
+    ASSERT_TRUE(player.shows("NEW TREE!")) << treeOnShow();
+
+    player.restart();
+    player.step();
+    openLevel(3);
+    visitTree();
+    player.wait(1);
+    EXPECT_TRUE(player.canTap("_btnTree:1"));
+    EXPECT_FLOAT_EQ(treeOnShow()["budget"], 0.01f);
+}
+
+} // namespace
+} // namespace spellbough
