@@ -69,7 +69,11 @@ void GPC::toLevelMenu() {
 }
 
 void GPC::gameComplete() {
-    for (Tree* tree : engine().findAll<Tree>()) tree->destroy();
+    for (Tree* tree : engine().findAll<Tree>()) {
+        // It lasts until the end of the frame, and must not put out fresh leaves meanwhile.
+        tree->setEnabled(false);
+        tree->destroy();
+    }
     for (TreeLeaf* leaf : engine().findAll<TreeLeaf>())
         leaf->leafFall(engine().random().range(0.f, longestLeafDelay), true);
     for (LightAbsorber* flower : engine().findAll<LightAbsorber>()) flower->toxicWithered();

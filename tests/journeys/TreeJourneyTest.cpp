@@ -50,7 +50,7 @@ TEST_F(TreeJourney, FromAWonLevelThroughTheTutorialAGiftAndARegrowthToTheNextLev
     press("_btnBack");
     ASSERT_TRUE(sees("YOUR HARVEST"));
     press("_btnReplay");
-    press("closeAd");
+    press("finishAd");
     player.wait(1);
     EXPECT_LT(treeOnShow()["mass"], budget / 2);
 
