@@ -87,11 +87,13 @@ void buildButtonRow(Node& canvas, UITreeController& display, GPC& play) {
     icon(mark, "video", {0, 0}, 38, palette::white);
     display.ButtonReGrow = regrow.onClick(display, &UITreeController::_btnReplay).node();
 
-    Button& next = wideButton(row, "_btnNextLevel", "", {0, 0}, palette::leaf);
-    display.ButtonNextLevel = next.onClick(display, &UITreeController::_btnNextLevel).node();
-    display.txtLevel = captionOf(next);
+    // The two ways onward come and go together.
+    Node& onward = row.addChild("onward");
+    display.ButtonNextLevel = onward;
+    Button& next = wideButton(onward, "_btnNextLevel", "", {0, 0}, palette::leaf);
+    display.txtLevel = captionOf(next.onClick(display, &UITreeController::_btnNextLevel));
 
-    Button& levels = captionedButton(row, "toLevelMenu", "star", 410, "PUZZLES");
+    Button& levels = captionedButton(onward, "toLevelMenu", "star", 410, "PUZZLES");
     levels.onClick(play, [&play] {
         SoundController::playOnce(&SoundClips::ButtonIn);
         play.toLevelMenu();
