@@ -6,6 +6,8 @@
 namespace spellbough {
 namespace {
 
+constexpr Vec2 firstSeed{0, 8.5f};
+
 class TreeJourney : public Journey {
 protected:
     TreeJourney() {
@@ -20,7 +22,7 @@ protected:
     Json treeOnShow() { return execute(player, "look")["trees"].at(0); }
     /// One real swipe across a side bough.
     void prune() {
-        if (const auto swipe = pruner::nextSwipe(*engine().root().findFirst<Tree>()))
+        if (const auto swipe = pruner::nextSwipe(*engine().root().findFirst<Tree>(), firstSeed))
             player.drag(player.pointOf(swipe->from), player.pointOf(swipe->to), 4);
     }
 };
@@ -81,9 +83,9 @@ TEST_F(TreeJourney, PruningUpToTheSeedUnlocksTheNextTree) {
     openLevel(3);
     visitTree();
     player.wait(10);
-    for (int swipes = 0; swipes < 40 && !player.shows("NEW TREE!"); ++swipes) {
+    for (int swipes = 0; swipes < 20 && !player.shows("NEW TREE!"); ++swipes) {
         prune();
-        player.wait(1.5f);
+        player.wait(2.2f);
     }
     ASSERT_TRUE(player.shows("NEW TREE!")) << treeOnShow();
 
