@@ -91,8 +91,7 @@ void addHeader(Node& stack) {
               palette::slate);
 
     Node& unlocked = header.addChild("new");
-    lightRays(unlocked, {0, 60}, 440, palette::gold.withAlpha(0.5f));
-    shiningSeed(unlocked, {0, 60}).setScale(1.4f);
+    shiningSeed(unlocked, {0, 66}).setScale(1.15f);
     label(unlocked, "NEW TREE!", {0, -84}, 64, palette::leaf).spaced(0.05f);
     label(unlocked, "The seed will sprout on your next visit.", {0, -150}, 38, palette::slate, contentWidth);
 }
