@@ -36,9 +36,10 @@ void GoldFlyUIControl::Show(spellbough::TypeGift type, int value) {
     ValueGift = value;
     ++giftNumber;
 
+    tween::cancel(*bg);
     node().setActive(true).alpha = 0;
     tween::fade(node(), 1, fadeSeconds);
-    for (const auto& part : {bg, parentItem, fxGiftBox}) part->setActive(true);
+    for (const auto& part : {bg, parentItem, fxGiftBox}) part->setActive(true).alpha = 1;
     BoxAnimation->node().setActive(true);
     showOffer();
     start(openBox());
@@ -99,6 +100,8 @@ Sequence GoldFlyUIControl::claim() {
     if (const auto display = UIGamePlayController::instance) {
         goldInFlight = TypeGift == spellbough::TypeGift::Gold ? ValueGift : 0;
         display->holdBackGold(goldInFlight);
+        // Lets the counter show through, to be seen taking the coins.
+        tween::fade(*bg, 0.6f, coinSeconds);
         flyCoins(imageGoldFly, *imageInstan, imageInstan->worldPosition(), display->aimAtGoldCounter());
     }
     co_await seconds(coinSeconds);

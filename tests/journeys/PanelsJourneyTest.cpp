@@ -106,6 +106,25 @@ TEST_F(PanelsJourney, ACardLeftUncollectedIsDealtAgainWithAWholeFoil) {
     EXPECT_NE(GameManager::currentData, before);
 }
 
+TEST_F(PanelsJourney, ACardThatComesUpOverTheBrowserReturnsThereWithTheNewGold) {
+    launchAt(8);
+    press("_btnPlay");
+    ASSERT_TRUE(reaches(ObjectTag::SceneGamePlay));
+    player.moveClock(secondsInDay);
+    player.wait(1.5f);
+    press("_btnBackToMenu");
+    ASSERT_TRUE(arrivesAt("_btnClaim:1"));
+    press("_btnClaim:1");
+    scratch();
+    card().currentGiftValue = {.typeGift = TypeGift::Gold, .Count = 75};
+    press("CollectGift");
+    press("_btnBack:1");
+    player.wait(3);
+    EXPECT_TRUE(player.canTap("_btnClick:0"));
+    EXPECT_FALSE(player.canTap("_btnPlay"));
+    EXPECT_TRUE(player.shows("275"));
+}
+
 TEST_F(PanelsJourney, TheMenusShopPaysForEachVideoWatchedToItsEnd) {
     launchAt(8);
     openFromMenu("_btnShop");

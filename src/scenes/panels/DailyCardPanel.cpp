@@ -35,7 +35,7 @@ Template prize(const char* art, const char* amount, const char* name) {
     return {name, [=](Node& item) {
                 label(item, amount, {122, 30}, 112, palette::ink, 270);
                 label(item, name, {122, -66}, 36, palette::slate, 280).spaced(0.08f);
-                glow(item, {-136, 0}, 290);
+                glow(item, {-136, 0}, 290, palette::white);
                 autoplay(picture(item, art, {-136, 0}, 190).node(), clips::pulse());
             }};
 }
