@@ -57,7 +57,13 @@ void GoldController::sendCoin(Vec2 origin) {
 }
 
 void GoldController::ChangValue(int value) {
+    shown = value;
     txtTexxt->text = std::to_string(value);
+}
+
+// The counter's owner may refresh it during the flight, and the count would then start with a jump back.
+void GoldController::onLateUpdate(float) {
+    ChangValue(shown);
 }
 
 // A flight that is cut short ends here too, so the counter always finds its way back.

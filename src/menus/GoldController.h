@@ -20,11 +20,13 @@ public:
     int ab = 0; ///< Where the latest count starts.
 
 private:
+    void onLateUpdate(float dt) override;
     void onDisable() override;
     Sequence fly(int from, int to, Vec2 origin);
     void sendCoin(Vec2 origin);
 
     int flights = 0;
+    int shown = 0;
     int placeInPanel = 0;
     Vec2 positionInPanel{0};
     Vec2 scaleInPanel{1};

@@ -51,7 +51,10 @@ void SettingController::_btnHelp() {
 }
 
 void SettingController::_btnTreeHelp() {
+    if (panelChange::isUnderWay()) return;
     SoundController::playOnce(&SoundClips::ButtonIn);
+    // The replay ends by loading the menu afresh, so the card need not come back.
+    shrinkOut(node().child(1), motionSeconds, smallCardScale);
     treeTutorialRequested.emit();
 }
 

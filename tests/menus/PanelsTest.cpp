@@ -202,8 +202,9 @@ TEST_F(Panels, CoinFlightsEndWithTheCounterBackInPlaceOnThePlayersGold) {
     };
 
     flight.InstanceGoldFly(10, 5, {0, 0});
+    gold.text = "15";
     run(1.5f);
-    EXPECT_EQ(gold.text, "10");
+    EXPECT_EQ(gold.text, "10") << "the new total shows before its coins have landed";
     flight.InstanceGoldFly(15, 5, {0, 0});
     run(1.8f);
     EXPECT_EQ(gold.text, "15") << "the first flight's end has cut the second short";
