@@ -12,6 +12,7 @@ find_package(spdlog REQUIRED)
 find_package(CLI11 REQUIRED)
 
 find_file(SPELLBOUGH_FONT Quicksand-Bold.ttf PATH_SUFFIXES share/fonts/truetype/quicksand REQUIRED)
+find_path(SPELLBOUGH_WORDNET index.noun PATHS /usr/share /usr/local/share PATH_SUFFIXES wordnet REQUIRED)
 
 if(BUILD_TESTING)
   find_package(GTest REQUIRED)

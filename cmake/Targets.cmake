@@ -34,3 +34,4 @@ function(spellbough_library name)
 endfunction()
 
 file(CREATE_LINK ${SPELLBOUGH_FONT} ${SPELLBOUGH_GENERATED_DIR}/font.ttf SYMBOLIC)
+file(CREATE_LINK ${SPELLBOUGH_WORDNET} ${SPELLBOUGH_GENERATED_DIR}/wordnet SYMBOLIC)

@@ -13,6 +13,7 @@ public:
     explicit Bridge(Services services) : services(std::move(services)) {}
 
     const Settings& settings() const { return services.settings; }
+    WebClient& offlineDefinitions() const { return services.offlineDefinitions; }
 
     /// Shows a rewarded video if one is loaded. Once it has been watched to its end, `e` is called on the frame loop.
     void ShowReward(std::function<void()> e);

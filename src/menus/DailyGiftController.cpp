@@ -5,6 +5,7 @@
 #include "core/SoundController.h"
 #include "core/StStorageLocal.h"
 #include "core/StoredKeys.h"
+#include "dictionary/DictionaryDaily.h"
 #include "engine/anim/Tween.h"
 #include "menus/DailyCard.h"
 #include "menus/NewDay.h"
@@ -81,7 +82,7 @@ void DailyGiftController::_btnBack() {
 }
 
 void DailyGiftController::_btnDictionary() {
-    if (!isLeaving) dictionaryRequested.emit(FuncStr::lowerCase(currentGift.Word));
+    if (!isLeaving) dicDaily->ShowDic(FuncStr::lowerCase(currentGift.Word));
 }
 
 void DailyGiftController::_btnLike() {

@@ -6,6 +6,8 @@
 
 namespace spellbough {
 
+class DictionaryDaily;
+
 /// The daily lucky card. The player picks a face-down card, which turns over to show the word of the day, and scratches
 /// its foil to find a reward. The word is spent at the pick; the day is stamped only when the reward is collected.
 /// Child 0 of its node is the backdrop and child 1 the card area.
@@ -33,8 +35,6 @@ public:
     Signal<> dealt;
     /// The reward has been stored.
     Signal<const DailyGiftOneDay&> collected;
-    /// With the word of the day in lower case.
-    Signal<const std::string&> dictionaryRequested;
 
     Handle<Node> ContentChoose;     ///< The card row. Its child 0 is the invitation to pick.
     Handle<Node> ContentUnLockCard; ///< The Collect and Like buttons.
@@ -48,6 +48,7 @@ public:
     /// The rewards as a card shows them. The gold's child 0 is the Text of its amount.
     Template itemHinRandom, itemHinPick, itemGold;
     Handle<Node> btnDic;
+    Handle<DictionaryDaily> dicDaily;
     std::vector<Vec2> ListVectorPtision; ///< Where the cards rest.
     Handle<Node> imageContentSelect;     ///< Gives the picked card its position and scale.
     int CurrentIndex = 0;

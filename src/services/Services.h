@@ -9,6 +9,8 @@
 
 namespace spellbough {
 
+class WebClient;
+
 /// The outside services as the game sees them. Whoever puts this together keeps them alive longer than the engine.
 struct Services {
     const Settings& settings;
@@ -17,6 +19,8 @@ struct Services {
     RemoteConfig& remoteConfig;
     Messaging& messaging;
     SocialService& social;
+    /// Answers in place of the definition service when none is configured.
+    WebClient& offlineDefinitions;
     std::function<void(const std::string& address)> openLink;
 };
 

@@ -12,6 +12,7 @@ public:
     void onUpdate(float) override {
         standIns.ads.update(engine().time.realDelta);
         standIns.remoteConfig.update();
+        standIns.definitions.poll();
     }
 
 private:
@@ -27,7 +28,7 @@ StandInServices::StandInServices(Settings chosen, const std::filesystem::path& d
 
 Services StandInServices::services() {
     const auto open = [this](const std::string& address) { browser(address); };
-    return {settings, ads, analytics, remoteConfig, messaging, social, open};
+    return {settings, ads, analytics, remoteConfig, messaging, social, definitions, open};
 }
 
 void StandInServices::runUnder(Node& parent) {

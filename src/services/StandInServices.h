@@ -6,6 +6,7 @@
 #include "services/LocalSocialService.h"
 #include "services/Services.h"
 #include "services/WebRemoteConfig.h"
+#include "services/definitions/OfflineDefinitionService.h"
 
 namespace spellbough {
 
@@ -28,6 +29,7 @@ public:
     WebRemoteConfig remoteConfig;
     LocalMessaging messaging;
     LocalSocialService social;
+    OfflineDefinitionService definitions;
     /// The player's browser, unless replaced.
     std::function<void(const std::string& address)> browser = openLink;
 };

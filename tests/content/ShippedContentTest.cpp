@@ -2,6 +2,8 @@
 #include "core/DataController.h"
 #include "levelgen/generator/LevelFiles.h"
 #include "levelgen/generator/LevelRules.h"
+#include "services/definitions/OfflineDictionary.h"
+#include "toolkit/FuncStr.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -59,6 +61,17 @@ TEST_F(ShippedLevels, GiveTheBoardTheAnswersAndChallengeWordsThatWereChecked) {
         EXPECT_THAT(answers, IsSubsetOf(levels[id - 1].accepted));
         EXPECT_THAT(challengeWords(grids[id - 1]), SizeIs(id >= 10 && id % 5 == 0 ? 1 : 0));
     }
+}
+
+TEST_F(ShippedLevels, HaveADefinitionForEveryAnswerAndDailyWord) {
+    std::set<std::string> words;
+    for (const LetterGrid& grid : grids)
+        for (const Word& answer : ToolSearchWordInArray(grid)) words.insert(answer.word);
+    for (const auto& gift : DataController::LoadListDailyGift("DailyGift")) words.insert(gift.Word);
+
+    const OfflineDictionary dictionary;
+    for (const std::string& word : words)
+        EXPECT_FALSE(dictionary.lookUp(FuncStr::lowerCase(word)).senses.empty()) << word;
 }
 
 TEST_F(ShippedLevels, FitTheLevelMapAndTheTutorial) {

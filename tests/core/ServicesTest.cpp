@@ -75,8 +75,8 @@ struct FakeServices final : AdService, Analytics, RemoteConfig, Messaging {
 class ServicesTest : public EngineTest {
 protected:
     ServicesTest() {
-        const Services services{
-            settings, fake, fake, fake, fake, social, [this](auto& link) { fake.links.push_back(link); }};
+        const Services services{settings, fake,   fake,         fake,
+                                fake,     social, platform.web, [this](auto& link) { fake.links.push_back(link); }};
         root.addChild("ShowAds").add<ShowAds>(services);
         root.addChild("Bridge").add<Bridge>(services);
         root.addChild("ServiceControl").add<ServiceControl>(services);

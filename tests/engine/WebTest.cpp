@@ -1,8 +1,8 @@
 #include "engine/platform/Web.h"
+#include "support/LoopbackServer.h"
 
 #include <future>
 #include <gmock/gmock.h>
-#include <httplib.h>
 #include <thread>
 
 namespace spellbough {
@@ -19,15 +19,9 @@ protected:
         server.Get("/huge",
                    [](const auto&, auto& answer) { answer.set_content(std::string(5000, 'x'), "text/plain"); });
         server.Get("/held", [this](const auto&, auto&) { released.wait(); });
-        base = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
-        thread = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::yield();
+        server.open();
     }
-    ~WebTest() override {
-        release.set_value();
-        server.stop();
-        thread.join();
-    }
+    ~WebTest() override { release.set_value(); }
 
     static WebRequest fetch(WebClient& client, std::string url) {
         const auto request = client.get(std::move(url));
@@ -37,9 +31,8 @@ protected:
 
     std::promise<void> release;
     std::shared_future<void> released = release.get_future();
-    httplib::Server server;
-    std::thread thread;
-    std::string base;
+    LoopbackServer server;
+    const std::string base = server.address();
 };
 
 TEST_F(WebTest, TellsAnswersFromHttpAndNetworkErrors) {

@@ -19,6 +19,7 @@ protected:
     explicit CoreTest(Settings settings = Settings::shipped())
         : standIns(std::move(settings), dataFolder.path(), world.clock(), world.web()) {
         standIns.browser = [this](const std::string& address) { openedLinks.push_back(address); };
+        standIns.definitions.lockstep = true;
         standIns.runUnder(world.persistentRoot());
         addLongLivedObjects(root, standIns.services());
         step(2);

@@ -91,7 +91,7 @@ float Text::breakLines(float widthInEms) {
 }
 
 void Text::layOut() {
-    const Settings settings{node().rect(), alignment, fontSize, letterSpacing, lineHeight, fit};
+    const Settings settings{node().rect(), alignment, fontSize, letterSpacing, lineHeight, paragraphSpacing, fit};
     if (settings == laidOut_ && text == laidOutText_) return;
     laidOut_ = settings;
     laidOutText_ = text;
@@ -99,10 +99,11 @@ void Text::layOut() {
 
     const Vec2 given = settings.rect.size();
     const Vec2 room{given.x > 0 ? given.x : unlimited, given.x > 0 && given.y > 0 ? given.y : unlimited};
+    const float paragraphGaps = paragraphSpacing * static_cast<float>(std::ranges::count(codes_, U'\n'));
     Vec2 block;
     for (fittedSize_ = fontSize;; fittedSize_ *= shrinkStep) {
         block.x = breakLines(fit == Fit::Wrap ? room.x / fittedSize_ : unlimited);
-        block.y = 1 + lineHeight * static_cast<float>(lines_.size() - 1);
+        block.y = 1 + lineHeight * static_cast<float>(lines_.size() - 1) + paragraphGaps;
         const float largest = std::min(room.x / std::max(block.x, 0.01f), room.y / block.y);
         if (fit == Fit::Shrink || lines_.size() == 1) fittedSize_ = std::min(fittedSize_, largest);
         if (fittedSize_ <= largest || fittedSize_ < fontSize / 20) break;
@@ -119,7 +120,7 @@ void Text::layOut() {
             if (codes_[i] != U' ') placed_.push_back({codes_[i], {x, baseline}});
             x += advance(i, line.end) * fittedSize_;
         }
-        baseline -= lineHeight * fittedSize_;
+        baseline -= (lineHeight + (codes_[line.end] == U'\n' ? paragraphSpacing : 0)) * fittedSize_;
     }
 }
 

@@ -26,6 +26,8 @@ public:
     /// As a share of the font size.
     float letterSpacing = 0;
     float lineHeight = 1.25f;
+    /// Added between a line feed and the line after it.
+    float paragraphSpacing = 0;
     float outlineWidth = 0;
     Color outlineColor{0, 0, 0, 1};
     /// The shadow is drawn when its offset is not zero.
@@ -48,7 +50,7 @@ private:
     struct Settings {
         Rect rect;
         Vec2 alignment;
-        float fontSize, letterSpacing, lineHeight;
+        float fontSize, letterSpacing, lineHeight, paragraphSpacing;
         Fit fit;
         bool operator==(const Settings&) const = default;
     };

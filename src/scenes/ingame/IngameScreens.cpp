@@ -1,10 +1,12 @@
 #include "scenes/ingame/IngameScreens.h"
 
 #include "board/ExtraController.h"
+#include "board/GameController.h"
 #include "ingame/PageIndex.h"
 #include "ingame/SetCanvasIngame.h"
 #include "ingame/TutorialController.h"
 #include "scenes/characters/Characters.h"
+#include "scenes/dictionary/DictionaryPanels.h"
 #include "scenes/ingame/PageThemes.h"
 #include "scenes/widgets/Effects.h"
 
@@ -38,6 +40,18 @@ void connect(BoardLinks& links, UIGamePlayController& display, const AnimationCo
     links.OpenWordBonus.connect(*display.PanelTutorial, &TutorialController::OpenWordBonus);
 }
 
+void connect(DictionaryController& dictionary, UIGamePlayController& display) {
+    dictionary.foundWords = [] {
+        std::vector<std::string> words;
+        for (const Word& found : GameController::instance->ListAllWordActive) words.push_back(found.word);
+        return words;
+    };
+    display.dictionaryRequested.connect(dictionary, &DictionaryController::Initialize);
+    display.dictionaryDismissed.connect(dictionary, &DictionaryController::Close);
+    dictionary.closePressed.connect(display, &UIGamePlayController::resumeSwiping);
+    dictionary.closed.connect(display, &UIGamePlayController::onDictionaryClosed);
+}
+
 } // namespace
 
 LoadColorIngame& buildPageTheme(Node& root, const WordLayers& layers) {
@@ -63,6 +77,7 @@ UIGamePlayController& buildIngameScreens(const WordLayers& layers, const BoardVi
     // The level-complete screen lies under the controls, some of which stay up over it.
     buildLevelComplete(parts);
     buildHeadsUpDisplay(parts);
+    connect(buildLevelDictionary(layers.popups, parts.accent), display);
     buildTutorials(parts);
     buildOneTimePopups(parts);
     connect(links, display, controls);

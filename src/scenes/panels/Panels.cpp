@@ -12,6 +12,7 @@
 #include "menus/SettingController.h"
 #include "menus/SettingMain.h"
 #include "menus/ShopInGamePlay.h"
+#include "scenes/dictionary/DictionaryPanels.h"
 #include "scenes/menu/MenuParts.h"
 #include "scenes/treegame/TreeTutorialLook.h"
 #include "scenes/widgets/Widgets.h"
@@ -43,6 +44,7 @@ void addMenuPanels(const MenuParts& menu) {
 
     DailyGiftController& dailyCard = buildDailyCard(menu.popups);
     switcher.DailyGiftController = dailyCard;
+    dailyCard.dicDaily = buildDailyDictionary(menu.popups);
     // The browser stays open under the card, so nothing else would bring its counter up to date.
     dailyCard.collected.connect(switcher, [&switcher](const DailyGiftOneDay&) {
         switcher.GroupController->TxtGold->text = std::to_string(GameManager::currentData.Gold);

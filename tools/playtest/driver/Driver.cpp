@@ -36,6 +36,7 @@ void Driver::restart() {
                                    options_.dataFolder,
                                    options_.config ? Settings::load(options_.config) : Settings::shipped());
     game_->services().browser = [this](const std::string& address) { openedLinks_.push_back(address); };
+    game_->services().definitions.lockstep = true;
     step();
 }
 
