@@ -5,6 +5,7 @@
 #include "scenes/loading/LoadingScene.h"
 #include "scenes/menu/MenuScene.h"
 #include "scenes/treegame/TreeScene.h"
+#include "scenes/treelevels/TreeLevels.h"
 #include "scenes/word/WordScene.h"
 
 namespace spellbough {
@@ -23,6 +24,7 @@ void Game::addScenes() {
     scenes.add(ObjectTag::SceneMainMenu, menuScene());
     scenes.add(ObjectTag::SceneGamePlay, wordScene());
     scenes.add(ObjectTag::SceneKnowlegest, treeScene());
+    addTreeLevels(scenes);
 }
 
 } // namespace spellbough

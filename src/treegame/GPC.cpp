@@ -6,6 +6,8 @@
 #include "tree/foliage/LightAbsorber.h"
 #include "tree/foliage/TreeLeaf.h"
 #include "treegame/UITreeController.h"
+#include "treegame/panels/LevelMenuController.h"
+#include "treegame/transitions/SceneSwitch.h"
 
 namespace spellbough {
 
@@ -61,11 +63,12 @@ void GPC::softResetGame() {
 }
 
 void GPC::replay() {
-    if (!std::exchange(touched, true)) replayRequested.emit(playingProperties->initializeProperty->levelID);
+    if (std::exchange(touched, true)) return;
+    SceneSwitch::openLevel(LevelMenuController::getLevelInitializeProperty(playingProperties->initializeProperty->levelID));
 }
 
 void GPC::toLevelMenu() {
-    if (!std::exchange(touched, true)) levelMenuRequested.emit();
+    if (!std::exchange(touched, true)) SceneSwitch::loadLevelMenu();
 }
 
 void GPC::gameComplete() {

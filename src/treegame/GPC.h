@@ -32,10 +32,6 @@ public:
     /// Empty in a scene without any.
     Handle<SkyStars> gameStars;
 
-    /// With the ID of the level to open again.
-    Signal<int> replayRequested;
-    Signal<> levelMenuRequested;
-
 private:
     void onCreate() override;
     void onUpdate(float dt) override;

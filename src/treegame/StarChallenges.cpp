@@ -30,6 +30,11 @@ bool CompleteWithNumberSlash::isCorrect(const LevelPlayingProperties& playingPro
     return playingProperties.sliced.param() <= numberOfSlash;
 }
 
+LevelLimits limitsOf(const LevelStarChallenges& challenges) {
+    return {dynamic_cast<const CompleteWithSlashAndTime&>(*challenges.stars.at(1)).time,
+            dynamic_cast<const CompleteWithNumberSlash&>(*challenges.stars.at(2)).numberOfSlash};
+}
+
 LevelStarChallenges LevelData::getLevelStarChallenges(int levelID) {
     switch (levelID) {
     case 0: return levelChallenge(3, 6);

@@ -52,6 +52,14 @@ struct LevelStarChallenges {
     std::vector<std::shared_ptr<StarChallengeFunctions>> stars;
 };
 
+/// What the second and the third star allow.
+struct LevelLimits {
+    float seconds;
+    int slashes;
+};
+
+LevelLimits limitsOf(const LevelStarChallenges& challenges);
+
 /// The levels' limits.
 namespace LevelData {
 LevelStarChallenges getLevelStarChallenges(int levelID);

@@ -1,5 +1,5 @@
 #include "engine/render/Camera.h"
-#include "scenes/Pruner.h"
+#include "support/Pruner.h"
 #include "scenes/tree/TreeBuilder.h"
 #include "support/EngineTest.h"
 #include "toolkit/MultipleObjectTouchBehaviour.h"

@@ -35,24 +35,6 @@ GenomeParts readParts(const JsonReader& file) {
     return parts;
 }
 
-Template readTree(const JsonReader& file, const std::string& fileName) {
-    const auto genomes = readGenomes(file.json(), fileName, readParts(file));
-    const Color bark = readColor(file["bark"]);
-    const int maxLeaf = file["maxLeaf"].integer(0, 5000);
-    return {"Tree", [=](Node& root) {
-                auto& tree = root.add<Tree>();
-                tree.properties = genomes;
-                tree.defaultColor = bark;
-                tree.maxLeaf = maxLeaf;
-                // Shorter than any twig, or the twigs would fill the cap on young boughs for good.
-                tree.miniScionHeight = 0.05f;
-                tree.meshParent = root.addChild("boughs");
-                tree.leafParent = root.addChild("leaves");
-                tree.lightAbsorberParents = {root.addChild("flowers")};
-                tree.slicedParent = root.addChild("pieces");
-            }};
-}
-
 Template readLight(const JsonReader& in) {
     const Vec2 position = readPair(in["lightPosition"]);
     const float weight = in["lightWeight"].number();
@@ -93,6 +75,24 @@ Species readSpecies(const std::string& fileName) {
 }
 
 } // namespace
+
+Template readTree(const JsonReader& file, const std::string& fileName) {
+    const auto genomes = readGenomes(file.json(), fileName, readParts(file));
+    const Color bark = readColor(file["bark"]);
+    const int maxLeaf = file["maxLeaf"].integer(0, 5000);
+    return {"Tree", [=](Node& root) {
+                auto& tree = root.add<Tree>();
+                tree.properties = genomes;
+                tree.defaultColor = bark;
+                tree.maxLeaf = maxLeaf;
+                // Shorter than any twig, or the twigs would fill the cap on young boughs for good.
+                tree.miniScionHeight = 0.05f;
+                tree.meshParent = root.addChild("boughs");
+                tree.leafParent = root.addChild("leaves");
+                tree.lightAbsorberParents = {root.addChild("flowers")};
+                tree.slicedParent = root.addChild("pieces");
+            }};
+}
 
 const Species& Species::load(int number) {
     static std::array<std::optional<Species>, treeSpeciesCount> loaded;

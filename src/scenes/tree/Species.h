@@ -4,6 +4,11 @@
 
 namespace spellbough {
 
+class JsonReader;
+
+/// The bark, leaves, flower and boughs of a tree's file, as a template whose root carries a Tree.
+Template readTree(const JsonReader& file, const std::string& fileName);
+
 /// One kind of tree, as its file under assets/trees describes it.
 struct Species {
     /// Throws, naming the file and the field, when the file is at fault.

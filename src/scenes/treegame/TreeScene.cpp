@@ -4,6 +4,7 @@
 #include "core/ObjectTag.h"
 #include "engine/render/Camera.h"
 #include "scenes/treegame/RewardScreen.h"
+#include "scenes/treelevels/TreeLevels.h"
 #include "treegame/GPC.h"
 #include "treegame/LevelInitialize.h"
 
@@ -13,15 +14,25 @@ namespace {
 void build(Node& root) {
     if (!GameManager::isStartedOrLoad(ObjectTag::SceneMainMenu)) return;
     Camera::addMain(root);
+    const auto parked = GPC::initPlayingProperties();
     auto& play = root.addChild("play").add<GPC>();
     root.addChild("level").add<LevelInitialize>();
-    buildRewardScreen(root, play);
+    if (parked) {
+        buildLevelPlay(root, play, parked->initializeProperty->levelID);
+    } else {
+        buildRewardScreen(root, play);
+    }
+}
+
+std::vector<std::string> largeArt() {
+    const auto& parked = GPC::initPlayingProperties();
+    return parked ? levelArt(parked->initializeProperty->levelID) : std::vector<std::string>();
 }
 
 } // namespace
 
 SceneRecipe treeScene() {
-    return {build, {}};
+    return {build, largeArt};
 }
 
 } // namespace spellbough

@@ -49,16 +49,17 @@ Popup popup(Node& parent, std::string title, Vec2 size, Color accent) {
 }
 
 Animator& animatePopup(Node& root) {
+    const std::string& sheet = root.child(1).name;
     auto& animator = root.ensure<Animator>();
     animator.realTime = true;
     animator.add("Show", Clip()
                              .alpha("dim", {{0, 0}, {0.25f, 1}})
-                             .alpha("card", {{0, 0}, {0.18f, 1}})
-                             .scale("card", {{0, 0.8f}, {0.35f, 1, Ease::OutBack}}));
+                             .alpha(sheet, {{0, 0}, {0.18f, 1}})
+                             .scale(sheet, {{0, 0.8f}, {0.35f, 1, Ease::OutBack}}));
     animator.add("Hide", Clip()
                              .alpha("dim", {{0, 1}, {0.25f, 0}})
-                             .alpha("card", {{0.08f, 1}, {0.25f, 0}})
-                             .scale("card", {{0, 1}, {0.25f, 0.8f, Ease::InBack}})
+                             .alpha(sheet, {{0.08f, 1}, {0.25f, 0}})
+                             .scale(sheet, {{0, 1}, {0.25f, 0.8f, Ease::InBack}})
                              .event(0.25f, "hidden"));
     animator.defaultState = "Show";
     return animator;
