@@ -1,7 +1,7 @@
 #include "core/ObjectTag.h"
 #include "driver/Commands.h"
 #include "journeys/Journey.h"
-#include "scenes/Pruner.h"
+#include "support/Pruner.h"
 
 namespace spellbough {
 namespace {

@@ -30,15 +30,16 @@ inline std::vector<const Bough*> wayTo(const Tree& tree, Vec2 goal) {
 }
 
 /// In the world: across a side bough, a finger's width out from where it leaves the stem.
-inline std::optional<Swipe> nextSwipe(const Tree& tree, Vec2 goal = {0, 8.5f}) {
+inline std::optional<Swipe> nextSwipe(const Tree& tree, Vec2 goal = {0, 8.5f}, const std::function<bool(Bough&)>& only = {}) {
     constexpr float clearance = 0.3f;
     constexpr float reach = 0.2f;
     const std::vector<const Bough*> way = wayTo(tree, goal);
     const BoughTile* best = nullptr;
     float bestMass = 0;
     for (const Bough* stem : way) {
-        for (const Bough* side : stem->nearby()) {
+        for (Bough* side : stem->nearby()) {
             if (std::ranges::count(way, side) != 0 || side->isCut() || side->getMassAll() <= bestMass) continue;
+            if (only && !only(*side)) continue;
             const auto clear = std::ranges::find_if(side->tiles, [&](const BoughTile& tile) {
                 return glm::distance(tile.pointAt(0.5f), side->tiles.front().lossyPosition()) > clearance;
             });

@@ -2,6 +2,7 @@
 
 #include "core/Bridge.h"
 #include "core/SoundController.h"
+#include "engine/anim/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "scenes/tree/TreeBuilder.h"
 #include "scenes/treegame/TreeScenery.h"

@@ -1,6 +1,7 @@
 #include "scenes/treelevels/LevelProps.h"
 
 #include "core/SoundController.h"
+#include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "scenes/characters/Characters.h"
 #include "scenes/treegame/TreeScenery.h"
