@@ -64,7 +64,8 @@ void GPC::softResetGame() {
 
 void GPC::replay() {
     if (std::exchange(touched, true)) return;
-    SceneSwitch::openLevel(LevelMenuController::getLevelInitializeProperty(playingProperties->initializeProperty->levelID));
+    SceneSwitch::openLevel(
+        LevelMenuController::getLevelInitializeProperty(playingProperties->initializeProperty->levelID));
 }
 
 void GPC::toLevelMenu() {

@@ -1,7 +1,7 @@
 #include "engine/render/Camera.h"
-#include "support/Pruner.h"
 #include "scenes/tree/TreeBuilder.h"
 #include "support/EngineTest.h"
+#include "support/Pruner.h"
 #include "toolkit/MultipleObjectTouchBehaviour.h"
 #include "tree/RewardHub.h"
 #include "tree/TreeEvents.h"

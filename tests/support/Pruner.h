@@ -30,7 +30,8 @@ inline std::vector<const Bough*> wayTo(const Tree& tree, Vec2 goal) {
 }
 
 /// In the world: across a side bough, a finger's width out from where it leaves the stem.
-inline std::optional<Swipe> nextSwipe(const Tree& tree, Vec2 goal = {0, 8.5f}, const std::function<bool(Bough&)>& only = {}) {
+inline std::optional<Swipe> nextSwipe(const Tree& tree, Vec2 goal = {0, 8.5f},
+                                      const std::function<bool(Bough&)>& only = {}) {
     constexpr float clearance = 0.3f;
     constexpr float reach = 0.2f;
     const std::vector<const Bough*> way = wayTo(tree, goal);

@@ -33,12 +33,10 @@ public:
             float x;
             Vec2 pull;
         };
-        static const std::vector<std::vector<Planting>> plantings{{{0.3f, {0.7f, 1.3f}}},
-                                                                  {{0, {-0.3f, 1.4f}}},
-                                                                  {{0, {-0.7f, 1.3f}}},
-                                                                  {{0.4f, {0.9f, 1.2f}}, {0, {-0.4f, 1.4f}}},
-                                                                  {{0.4f, {0.45f, 1.4f}}},
-                                                                  {{-0.3f, {-0.35f, 1.4f}}}};
+        static const std::vector<std::vector<Planting>> plantings{
+            {{0.3f, {0.7f, 1.3f}}},  {{0, {-0.3f, 1.4f}}},
+            {{0, {-0.7f, 1.3f}}},    {{0.4f, {0.9f, 1.2f}}, {0, {-0.4f, 1.4f}}},
+            {{0.4f, {0.45f, 1.4f}}}, {{-0.3f, {-0.35f, 1.4f}}}};
         const auto [x, pull] = plantings.at(levelID_).at(spot);
         const Vec2 soil = design().spots.at(spot).position + Vec2(x, -0.1f);
         driver_.drag(driver_.pointOf(soil), driver_.pointOf(soil + pull), 18);

@@ -30,8 +30,8 @@ void addLevelButton(Node& buttons, int levelID) {
     constexpr Vec2 size{450, 430};
     const LevelDesign& design = LevelDesign::load(levelID);
     const int row = levelID / 2;
-    Button& button =
-        plainButton(buttons, fmt::format("openLevel:{}", levelID), {levelID % 2 == 0 ? -245 : 245, 470 - 470 * row}, size);
+    Button& button = plainButton(buttons, fmt::format("openLevel:{}", levelID),
+                                 {levelID % 2 == 0 ? -245 : 245, 470 - 470 * row}, size);
     button.onClick(button, chime);
     autoplay(button.node(), clips::popIn({}, 0.15f + 0.05f * static_cast<float>(levelID)));
 

@@ -100,8 +100,8 @@ void buildShop(Node& root, const std::string& title, Art item, Color accent) {
             picture(well, item, Vec2(0, 92) + offset, 92);
         }
         label(well, fmt::format("+{}", amount), {0, -34}, 54);
-        return wideButton(well, name, place == 0 ? "FREE" : "TAKE", {0, -130}, place == 0 ? palette::coral : palette::leaf,
-                          {212, 100});
+        return wideButton(well, name, place == 0 ? "FREE" : "TAKE", {0, -130},
+                          place == 0 ? palette::coral : palette::leaf, {212, 100});
     };
     bind(addOffer(0, "freeAdsClick", Shop::freeAmount), shop, &Shop::freeAdsClick, &SoundClips::BuyCoin);
     for (int pack = 0; pack < packCount; ++pack) {
@@ -136,7 +136,8 @@ PausePanelController& buildPausePanel(Node& canvas, GPC& play, const LevelDesign
 
     auto& pause = root.add<PausePanelController>();
     whenHidden(pause, &PausePanelController::deactive);
-    bind(wideButton(content, "hide", "RESUME", {0, -180}, palette::leaf, {420, 140}), pause, &PausePanelController::hide);
+    bind(wideButton(content, "hide", "RESUME", {0, -180}, palette::leaf, {420, 140}), pause,
+         &PausePanelController::hide);
     addExits(content, play, 310, -180);
     return pause;
 }
@@ -160,13 +161,15 @@ LevelCompleteController& buildCompletionPanel(Node& canvas, GPC& play, int level
 }
 
 Template coinShopTemplate() {
-    return {"ShopCoin",
-            [](Node& root) { buildShop<ShopCoinController, CoinViewController>(root, "COINS", "ui/coin", palette::gold); }};
+    return {"ShopCoin", [](Node& root) {
+                buildShop<ShopCoinController, CoinViewController>(root, "COINS", "ui/coin", palette::gold);
+            }};
 }
 
 Template seedShopTemplate() {
-    return {"ShopSeed",
-            [](Node& root) { buildShop<ShopSeedController, SeedViewController>(root, "SEEDS", "ui/seed", palette::leaf); }};
+    return {"ShopSeed", [](Node& root) {
+                buildShop<ShopSeedController, SeedViewController>(root, "SEEDS", "ui/seed", palette::leaf);
+            }};
 }
 
 } // namespace spellbough

@@ -41,6 +41,8 @@ constexpr float leafFallSeconds = 2.4f;
 class LevelEnding : public Component {
 public:
     void begin() {
+        // First, or the withering flowers would put their stars out again.
+        GPC::instance->gamePreComplete();
         GPC::instance->gameComplete();
         // A new tree would start the counters over before the stars are judged.
         RewardController::instance->CountRePlayCutTree = 0;

@@ -50,7 +50,7 @@ void levelProps::nutrient(Node& parent, const LevelDesign::Nutrient& design) {
     auto& food = root.add<NutritiveController>();
     food.nutritiveWeight = design.mass;
     food.infusionSpeed = 8;
-    food.nutritivingScale = 0.3f;
+    food.nutritivingScale = 0.4f;
     food.color = nutrientColor;
     food.scaleTransform = shrinking;
 }
@@ -72,7 +72,7 @@ void levelProps::toxic(Node& parent, const LevelDesign::Circle& design) {
 
     addArea<CircleCollider>(root, design.radius);
     auto& poison = root.add<ToxicController>();
-    poison.spreadSpeed = 1.1f;
+    poison.spreadSpeed = 0.7f;
     poison.color = poisonColor;
 }
 
@@ -89,8 +89,9 @@ void levelProps::cutter(Node& parent, const LevelDesign::Circle& design) {
 void levelProps::ice(Node& parent, const LevelDesign::Ice& design) {
     Node& root = parent.addChild("ice", design.position);
     Node& look = stage(root);
-    picture(look, "levels/pool", {0, 0}, 2 * design.reach * canvasUnitsPerWorldUnit).color = Color::hex(0x58b0f0, 0.3f);
-    dottedRing(look, design.reach, palette::white.withAlpha(0.7f));
+    picture(look, "levels/pool", {0, 0}, 2 * design.reach * canvasUnitsPerWorldUnit).color =
+        palette::white.withAlpha(0.4f);
+    dottedRing(look, design.reach, Color::hex(0x2f6fb8));
     autoplay(picture(look, "levels/ice", {0, 0}, widthOf(design) * 1.15f).node(), clips::spin({}, 36));
     twinkles(look, {0, 0}, Vec2(widthOf(design) * 1.3f));
 

@@ -89,7 +89,7 @@ void addCollector(Node& spot, const LevelDesign::Spot& design) {
     Node& root = spot.addChild("collector");
     Node& look = levelProps::stage(root);
     const float diameter = 2 * design.wakeRadius * levelProps::canvasUnitsPerWorldUnit;
-    picture(look, "levels/pool", {0, 0}, diameter).color = sparkColor.withAlpha(0.45f);
+    picture(look, "levels/pool", {0, 0}, diameter).color = Color::hex(0x3cb8f5, 0.85f);
     levelProps::dottedRing(look, design.wakeRadius, palette::white);
     addSoil(look, design.width, Color::hex(0x9a94a8));
     characters::padlock(look, {0, 44}, 84);
@@ -107,13 +107,15 @@ TreeContainerController& levelProps::plantingSpot(Node& parent, const LevelDesig
     Node& spot = parent.addChild("spot", design.position);
     if (design.position.y > 0) {
         Node& ledge = picture(stage(spot), "levels/ledge", {0, 26}).fitted(Image::Fit::Stretch).node();
-        ledge.setPivot(anchor::top).setSize(Vec2(design.width + 0.7f, design.position.y + 0.8f) * canvasUnitsPerWorldUnit);
+        ledge.setPivot(anchor::top)
+            .setSize(Vec2(design.width + 0.7f, design.position.y + 0.8f) * canvasUnitsPerWorldUnit);
         ledge.sortingOrder = treeOrder::sky + 1;
     }
 
     auto& generator = spot.addChild("generator").add<TreeGenerator>();
     generator.treePrefabs = tree;
-    generator.onSpawnNewTree.connect([&generator, budget = design.budget] { generator.currentTree->clampMass = budget; });
+    generator.onSpawnNewTree.connect(
+        [&generator, budget = design.budget] { generator.currentTree->clampMass = budget; });
 
     addGround(spot, design.width, generator);
     if (design.wakeRadius > 0) addCollector(spot, design);

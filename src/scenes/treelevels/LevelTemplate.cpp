@@ -29,7 +29,8 @@ void furnish(Node& root, const LevelDesign& design) {
 } // namespace
 
 Template levelTemplate(int levelID) {
-    return {"GameLevel_" + std::to_string(levelID + 1), [levelID](Node& root) { furnish(root, LevelDesign::load(levelID)); }};
+    return {"GameLevel_" + std::to_string(levelID + 1),
+            [levelID](Node& root) { furnish(root, LevelDesign::load(levelID)); }};
 }
 
 } // namespace spellbough
