@@ -32,6 +32,7 @@ Bough::Bough(Tree& owner, BoughPropertyContainer container, Scion* scion, float 
 }
 
 void Bough::Update(float deltaTime, float deltaRealTime, const TreeFields& fields) {
+    announceMemory();
     if (timeScale >= 0) easeTimeScale(deltaRealTime);
     const float grown = grow(deltaTime, fields.growLights);
     updateLatches();
@@ -54,6 +55,20 @@ void Bough::Update(float deltaTime, float deltaRealTime, const TreeFields& field
     if (grown != 0) fireOrders(fields.growLights);
     updateAttachments(deltaRealTime, fields.lightAbsorbable);
     updateMesh();
+}
+
+void Bough::announceMemory() const {
+    ReadAhead& walk = tree.readAhead;
+    walk.visit(*this);
+    walk.visit(tiles);
+    walk.visit(meshVertex.vertices);
+    walk.visit(tiles.front().addVelocitys);
+    for (const BoughTile& tile : tiles) {
+        walk.visit(tile.radius);
+        walk.visit(tile.lightAbsorbOrders);
+        walk.visit(tile.scions);
+        for (const auto& scion : tile.scions) walk.visit(*scion);
+    }
 }
 
 float Bough::grow(float deltaTime, Lights growLights) {
@@ -126,6 +141,7 @@ void Bough::updateMesh() {
 }
 
 void Bough::addHeight(float height, Lights lights) {
+    tree.massHasChanged = true;
     const GrowthParameter& growth = property.growthParameter;
     if (currentSproutIndex < tileCount()) {
         const float stretch = growth.tileAllHeightSpeedScale * height;

@@ -82,6 +82,7 @@ public:
 
 private:
     void registerNewScion();
+    void announceMemory() const;
     /// Returns the growth time that the bough took.
     float grow(float deltaTime, Lights growLights);
     /// Wakes a paused parent that this bough has outgrown. False when the parent can never follow.

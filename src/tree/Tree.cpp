@@ -34,13 +34,17 @@ void Tree::onStart() {
 void Tree::onUpdate(float dt) {
     if (dt == 0) return;
     easeTimeScale(dt);
+    readAhead.rewind();
     mainBough->Update(dt * timeScale * subTimeScale, dt, TotalLightController::fields());
     if (std::exchange(rendererHasChanged, false)) renderer.updateMesh();
     keepToBudget();
 }
 
 void Tree::keepToBudget() {
-    mainBough->calculateMassAll();
+    if (std::exchange(massHasChanged, false)) {
+        mainBough->calculateMassAll();
+        weighedMass_ = mainBough->getMassAll();
+    }
     if (mass() >= clampMass) {
         setTimeScale(0, slowdownTime);
         return;
@@ -58,6 +62,7 @@ void Tree::scaleUpSpeed() {
 }
 
 void Tree::beSliced(float lostMass) {
+    massHasChanged = true;
     clampMass += slicedAddMassRatio * lostMass;
     stop("delayCheck");
     start(delayCheck(), "delayCheck");

@@ -18,7 +18,7 @@ public:
     static constexpr float slicedSpeedUpTime = 2.5f;
 
     /// As of the last frame. Like the two queries below, it is safe before the tree has a trunk.
-    float mass() const { return mainBough ? mainBough->getMassAll() : 0; }
+    float mass() const { return weighedMass_; }
     /// The tiles that pass, depth first; those that a cut has left dead on their bough are offered too.
     std::vector<BoughTile*> getBoughTiles(const BoughTile::Filter& predicate) const;
     /// Of the highest living point above the root, in world units.
@@ -61,7 +61,10 @@ public:
     /// Null until the tree first runs.
     std::unique_ptr<Bough> mainBough;
     TreeMeshVertex renderer{*this};
+    ReadAhead readAhead;
     bool rendererHasChanged = true;
+    /// Some bough has grown or been cut. A tree that only sways is not weighed again.
+    bool massHasChanged = true;
     /// The regrowth boost.
     float subTimeScale = 1;
     int leafCount = 0;
@@ -78,6 +81,7 @@ private:
     Sequence delayCheck();
     Sequence delayCreateNewTree();
 
+    float weighedMass_ = 0;
     Handle<TweenActionTree> _scaleUpSpeed;
 };
 

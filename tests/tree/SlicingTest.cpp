@@ -48,7 +48,7 @@ TEST_F(Slicing, APieceTakesEverythingAboveTheCutThenFallsFadesAndGoes) {
     EXPECT_EQ(piece.meshes.size(), 2U);
     EXPECT_EQ(piece.leafs.size(), 2U);
     EXPECT_EQ(piece.abstrobers.size(), 1U);
-    EXPECT_FLOAT_EQ(piece.mass, before - tree.mass());
+    EXPECT_FLOAT_EQ(piece.mass, before - stem().getMassAll());
     EXPECT_FALSE(upper);
     EXPECT_EQ(tree.leafCount, 2);
     EXPECT_EQ(stem().timeScale, 0);

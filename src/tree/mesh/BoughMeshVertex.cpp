@@ -137,6 +137,7 @@ void BoughMeshVertex::calculateRushVertex() {
                 {tip - across * last.radius.front(), last.currentColor(), {0, 1}},
                 {tip + across * last.radius.front(), last.currentColor(), {1, 1}}};
     triangles = {0, 1, 2, 2, 1, 3};
+    layout_ = -1;
 }
 
 void BoughMeshVertex::addRow(const MeshVertex& left, const MeshVertex& right) {
@@ -145,6 +146,8 @@ void BoughMeshVertex::addRow(const MeshVertex& left, const MeshVertex& right) {
 }
 
 void BoughMeshVertex::joinRows() {
+    const int rows = static_cast<int>(vertices.size() / 2);
+    if (std::exchange(layout_, rows) == rows) return;
     triangles.resize((vertices.size() / 2 - 1) * 6);
     auto out = triangles.begin();
     for (int left = 0; left + 2 < std::ssize(vertices); left += 2) {

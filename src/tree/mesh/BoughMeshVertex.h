@@ -27,6 +27,9 @@ public:
     /// A single quad, for a bough too young to be seen well.
     void calculateRushVertex();
 
+    /// Two outlines with the same layout have the same triangles.
+    int layout() const { return layout_; }
+
     /// An empty mesh on a node of its own, for a piece that leaves the tree.
     Mesh& generateMesh(Node& parent) const;
     void UpdateMesh(Mesh* mesh) const;
@@ -40,6 +43,9 @@ public:
 private:
     void addRow(const MeshVertex& left, const MeshVertex& right);
     void joinRows();
+
+    /// The number of rows in the strip, or -1 for the single quad.
+    int layout_ = 0;
 };
 
 /// A mesh whose node lines up with the world, so that it takes world positions as they are.

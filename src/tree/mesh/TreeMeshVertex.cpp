@@ -41,13 +41,26 @@ void Group::updateMesh() {
     if (!mesh) return;
     alignWithWorld(mesh->node());
     combine(mesh->vertices);
-    combineTriangles(mesh->triangles);
+    if (takeNewLayout()) combineTriangles(mesh->triangles);
 }
 
-void Group::combine(std::vector<MeshVertex>& vertices) const {
+bool Group::takeNewLayout() {
+    bool changed = layouts.size() != boughs.size();
+    layouts.resize(boughs.size());
+    for (std::size_t i = 0; i < boughs.size(); ++i) {
+        changed |= std::exchange(layouts[i], boughs[i]->layout()) != boughs[i]->layout();
+    }
+    return changed;
+}
+
+void Group::combine(std::vector<MeshVertex>& vertices) {
     vertices.clear();
-    for (const BoughMeshVertex* bough : boughs)
+    readAhead.rewind();
+    for (const BoughMeshVertex* bough : boughs) {
+        readAhead.visit(*bough);
+        readAhead.visit(bough->vertices);
         vertices.insert(vertices.end(), bough->vertices.begin(), bough->vertices.end());
+    }
 }
 
 void Group::combineTriangles(std::vector<int>& triangles) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tree/ReadAhead.h"
 #include "tree/mesh/BoughMeshVertex.h"
 
 namespace spellbough {
@@ -18,12 +19,16 @@ public:
         void removeBough(const BoughMeshVertex& bough) { std::erase(boughs, &bough); }
         void generateMesh(Node& parent);
         void updateMesh();
-        void combine(std::vector<MeshVertex>& vertices) const;
+        /// Whether the triangles need joining again: while a tree only sways, they stay as they are.
+        bool takeNewLayout();
+        void combine(std::vector<MeshVertex>& vertices);
         void combineTriangles(std::vector<int>& triangles) const;
 
         Handle<Mesh> mesh;
         std::shared_ptr<const Material> material;
         std::vector<const BoughMeshVertex*> boughs;
+        std::vector<int> layouts;
+        ReadAhead readAhead;
     };
 
     explicit TreeMeshVertex(Tree& owner) : tree(owner) {}
