@@ -88,6 +88,7 @@ TEST_F(DictionaryPanels, ClosingDropsAFetchThatIsUnderWay) {
     daily._Close();
     run(1);
     EXPECT_FALSE(daily.node().active());
+    EXPECT_EQ(platform.web.requested.size(), 1);
     EXPECT_FALSE(platform.store.has("Dictionary-cat"));
 }
 

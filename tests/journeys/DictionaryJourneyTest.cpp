@@ -13,8 +13,7 @@ TEST_F(DictionaryJourney, FoundWordsAreDefinedDuringPlayAndAfterTheWin) {
     player.swipe("CAT");
     press("_btnDictionaryIngame");
     player.wait(1);
-    EXPECT_TRUE(player.shows("1. (noun) feline mammal"));
-    EXPECT_TRUE(player.shows("WordNet"));
+    EXPECT_TRUE(player.shows("1. (noun) a small furry animal"));
     EXPECT_FALSE(player.canSwipe());
     press("_btnClosePanel");
     player.wait(0.5f);
@@ -29,8 +28,9 @@ TEST_F(DictionaryJourney, FoundWordsAreDefinedDuringPlayAndAfterTheWin) {
     press("SnapToNext");
     player.wait(0.5f);
     EXPECT_TRUE(player.shows("something that people do"));
+    EXPECT_TRUE(player.shows("WordNet"));
     EXPECT_TRUE(player.shows("2 / 2"));
-    EXPECT_FALSE(player.shows("feline mammal"));
+    EXPECT_FALSE(player.shows("a small furry animal"));
     press("_btnClosePanel");
     player.wait(0.5f);
     EXPECT_TRUE(lightRays.active());

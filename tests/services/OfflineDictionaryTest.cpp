@@ -23,7 +23,7 @@ TEST(SortedTextFile, FindsTheLinesAtEitherEndAndBetween) {
 
 TEST(OfflineDictionary, LeadsWithTheEverydaySenseOfAWordOrOfItsBase) {
     const std::pair<std::string, std::string> cases[] = {
-        {"cat", "feline mammal"},       {"cats", "cat: feline mammal"}, {"ran", "run: move fast"},
+        {"owl", "nocturnal bird"},      {"cats", "cat: feline mammal"}, {"ran", "run: move fast"},
         {"hoping", "hope: expect"},     {"nicest", "nice: pleasant"},   {"won", "win: be the winner"},
         {"rose", "any of many shrubs"}, {"seed", "a small hard fruit"}, {"who", "which person"},
     };
@@ -57,7 +57,7 @@ TEST(OfflineDefinitionService, AnswersInItsOwnNameOnlyAndSkipsWhatWasDropped) {
                            "&api_key=");
     };
     auto dropped = ask("dog", "all");
-    const auto elsewhere = ask("cat", "wiktionary"), cat = ask("cat", "all"), the = ask("the", "all"),
+    const auto elsewhere = ask("owl", "wiktionary"), owl = ask("owl", "all"), the = ask("the", "all"),
                unknown = ask("zzzz", "all");
     service.poll();
     dropped.reset();
@@ -65,8 +65,8 @@ TEST(OfflineDefinitionService, AnswersInItsOwnNameOnlyAndSkipsWhatWasDropped) {
 
     EXPECT_TRUE(elsewhere->httpError);
     EXPECT_TRUE(unknown->httpError);
-    EXPECT_EQ(Json::parse(cat->text)[0]["word"], "cat");
-    EXPECT_EQ(Json::parse(cat->text)[0]["sourceDictionary"], "WordNet 3.0, Princeton University");
+    EXPECT_EQ(Json::parse(owl->text)[0]["word"], "owl");
+    EXPECT_EQ(Json::parse(owl->text)[0]["sourceDictionary"], "WordNet 3.0, Princeton University");
     EXPECT_EQ(Json::parse(the->text)[0]["sourceDictionary"], "Spellbough");
 }
 

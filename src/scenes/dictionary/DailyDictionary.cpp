@@ -5,8 +5,10 @@
 namespace spellbough {
 
 DictionaryDaily& buildDailyDictionary(Node& parent) {
-    constexpr Vec2 sheetSize{880, 980};
-    auto [root, card] = widgets::popup(parent, "WORD OF THE DAY", {920, 1100});
+    constexpr Vec2 sheetSize{880, 860};
+    auto [root, card] = widgets::popup(parent, "WORD OF THE DAY", {920, 980});
+    // Low enough to clear the heading of the daily card behind it.
+    card.setAnchoredPosition({0, -130});
     auto& daily = root.setActive(false).add<DictionaryDaily>();
 
     const DefinitionSheet sheet =

@@ -33,7 +33,7 @@ Text& addScrollingText(ScrollView& view) {
     Node& content = pinned(view.node(), "content", anchor::top, {0, 0}).setPivot(anchor::top);
     view.content = content;
     const Vec2 box{view.node().size().x - 2 * textInset.x, 0};
-    Text& text = paragraph(content, "", {0, -textInset.y}, box, 40).aligned(anchor::topLeft);
+    Text& text = paragraph(content, "", {0, -textInset.y}, box, 44).aligned(anchor::topLeft);
     text.node().setAnchor(anchor::top).setPivot(anchor::top);
     text.paragraphSpacing = 0.55f;
     view.node().add<FollowText>(text);

@@ -9,7 +9,7 @@ namespace spellbough {
 namespace {
 
 /// RUN has over fifty senses, and the later ones are too fine to be worth scrolling past.
-constexpr int mostSensesOfAClass = 6;
+constexpr int mostSensesOfAClass = 5;
 
 } // namespace
 
