@@ -42,8 +42,11 @@ public:
     Signal<> CloseLevel1Step1;
     /// A bonus word has landed in the jar.
     Signal<> OpenWordBonus;
-    /// The jar is full: the gift box should open with this much gold.
-    Signal<int> showGoldGift;
+    /// The gift-box popup.
+    struct {
+        /// The jar is full: open with this much gold.
+        Signal<int> Show;
+    } PanelGoldGift;
 
     /// Where coins should fly to, in the world.
     Vec2 aimAtShop() const {

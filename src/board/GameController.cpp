@@ -22,6 +22,14 @@ bool readsLike(const Word& word, std::string_view text) {
     return FuncStr::lowerCase(FuncStr::trimmed(word.word)) == FuncStr::lowerCase(FuncStr::trimmed(std::string(text)));
 }
 
+void RandomListKeyWord(std::vector<KeyWord>& letters) {
+    engine().random().shuffle(letters);
+}
+
+void RandomListPotision(std::vector<Vec2>& places) {
+    engine().random().shuffle(places);
+}
+
 } // namespace
 
 bool holdsWord(const std::vector<Word>& words, std::string_view text) {
@@ -67,7 +75,7 @@ void GameController::CreateKeyWord() {
     const bool isTutorial = currentData.Level == 1;
     const bool isShuffled = currentData.Level > lastUnshuffledLevel;
     if (isTutorial) letters = {KeyWord::C, KeyWord::T, KeyWord::A};
-    if (isShuffled) engine().random().shuffle(letters);
+    if (isShuffled) RandomListKeyWord(letters);
 
     const int count = static_cast<int>(letters.size());
     LocalScale = Vec2(tileScale(count));
@@ -91,7 +99,7 @@ void GameController::InstanceKeyWord(KeyWord letter, Vec2 place) {
 }
 
 void GameController::SwapRandomListWord(float time) {
-    engine().random().shuffle(tg);
+    RandomListPotision(tg);
     for (std::size_t k = 0; k < tg.size(); ++k) {
         ListKeyWord[k]->NewPosition = tg[k];
         ListKeyWord[k]->RunSwap(time);

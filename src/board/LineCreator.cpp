@@ -28,8 +28,9 @@ void LineCreator::onStart() {
 
 void LineCreator::onUpdate(float /*dt*/) {
     const PointerState& pointer = engine().input.pointer();
-    if (!pointer.pressed || isEnibleLine || !isInPlay(*GameController::instance) || !isGateOpen()) return;
-    isEnibleLine = Line->get<LineDrawer>()->selectTileAt(pointer.position);
+    if (!pointer.pressed || !isInPlay(*GameController::instance) || !isGateOpen()) return;
+    mousePosition = pointer.position;
+    if (!isEnibleLine) isEnibleLine = Line->get<LineDrawer>()->selectTileAt(mousePosition);
 }
 
 bool LineCreator::isGateOpen() const {

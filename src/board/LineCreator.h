@@ -11,6 +11,8 @@ public:
 
     /// Carries LineDrawer.
     Template line;
+    /// Of the last press, in pixels.
+    Vec2 mousePosition{0};
     Handle<Node> Line;
     /// What a press on the wheel reaches while nothing covers it.
     Handle<Node> wheel;

@@ -21,8 +21,9 @@ Vec2 toCanvasUnits(Vec2 pixels) {
 }
 
 /// The letters of a swipe climb a scale, and stay on its top note.
-void playNote(const SoundClips::List& scale, std::size_t step, float volume) {
-    if (!scale.empty()) SoundController::instance->PlayRandomSfx(scale[std::min(step, scale.size() - 1)], volume);
+void playNote(const SoundClips::List& scale, int step, float volume) {
+    if (!scale.empty())
+        SoundController::instance->PlayRandomSfx(scale[std::min<std::size_t>(step, scale.size() - 1)], volume);
 }
 
 } // namespace
@@ -62,9 +63,9 @@ void LineDrawer::hold(Vec2 pointer) {
     takeBackLetterAt(pointer);
     selectTileAt(pointer);
     if (nodes.empty()) return;
-    std::vector<Vec2> points = nodes;
-    points.push_back(toCanvasUnits(pointer));
-    line->points = DrawPathHelper(points);
+    ClearPoints();
+    for (const Vec2 centre : nodes) AddNewPoint(centre);
+    AddNewPoint(toCanvasUnits(pointer));
 }
 
 bool LineDrawer::selectTileAt(Vec2 pointer) {
@@ -73,7 +74,7 @@ bool LineDrawer::selectTileAt(Vec2 pointer) {
         std::ranges::find_if(level.ListKeyWord, [=](const auto& key) { return !key->isClick && key->isHit(pointer); });
     if (tile == level.ListKeyWord.end() || LineCreator::instance->isCovered(pointer)) return false;
 
-    playNote(SoundController::instance->ListPointTouch, nodes.size(), 0.65f);
+    playNote(SoundController::instance->ListPointTouch, countPointTouch++, 0.65f);
     nodes.push_back(toCanvasUnits((*tile)->screenPosition()));
     (*tile)->select(static_cast<int>(nodes.size()));
     level.ListWordResult.push_back({(*tile)->currentCode});
@@ -94,7 +95,7 @@ void LineDrawer::takeBackLetterAt(Vec2 pointer) {
     nodes.pop_back();
     level.ListWordResult.pop_back();
     WordResultController::instance->LoadDataWordResult(level.ListWordResult);
-    playNote(SoundController::instance->ListPointBack, nodes.size(), 0.3f);
+    playNote(SoundController::instance->ListPointBack, --countPointTouch, 0.3f);
 }
 
 void LineDrawer::release() {
@@ -109,12 +110,20 @@ void LineDrawer::release() {
 void LineDrawer::endSwipe() {
     ClearPoints();
     nodes.clear();
+    countPointTouch = 0;
     LineCreator::instance->isEnibleLine = false;
     GameController::instance->ListWordResult.clear();
     for (const auto& tile : GameController::instance->ListKeyWord) tile->deselect();
 }
 
+void LineDrawer::AddNewPoint(Vec2 point) {
+    ListPointWord.push_back(point);
+    line->points = ListPointLine = DrawPathHelper(ListPointWord);
+}
+
 void LineDrawer::ClearPoints() {
+    ListPointWord.clear();
+    ListPointLine.clear();
     line->points.clear();
 }
 

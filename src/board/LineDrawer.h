@@ -15,11 +15,16 @@ public:
     /// The centres of the selected tiles, in canvas units from the screen's lower left corner.
     std::vector<Vec2> nodes;
     Handle<Polyline> line;
+    /// The points that the line passes through, and the curve drawn through them.
+    std::vector<Vec2> ListPointWord;
+    std::vector<Vec2> ListPointLine;
     Handle<ComboController> combo;
     /// The word judged last.
     std::string ResultCurrent;
     /// New words found in a row.
     int CountCombo = 0;
+    /// Letters in the swipe in progress, which is also the next note to play.
+    int countPointTouch = 0;
     /// This is the player's newest level, so words earn knowledge.
     bool isShowCombo = false;
     /// Fails since the last new word or nudge.
@@ -27,6 +32,7 @@ public:
 
     /// Adds the tile under the pointer to the swipe, if there is a free one.
     bool selectTileAt(Vec2 pointer);
+    void AddNewPoint(Vec2 point);
     void ClearPoints();
     static std::string ReturnWord(const std::vector<WordClass>& letters);
 

@@ -32,27 +32,31 @@ LetterGrid ListAnswerController::CustumText(const LetterGrid& value) {
 }
 
 void ListAnswerController::DelayInstantiateWorldResult(const LetterGrid& arrayWord) {
-    ListGO = layOutCells(*TranParenAnser, arrayWord);
-    cellsSweepingIn = static_cast<int>(ListGO.size());
-    for (int index = 0; index < std::ssize(ListGO); ++index) {
-        divideRatio.push_back(index);
-        start(delayShowWord(ListGO[index], index));
-    }
-    start(delaycheck());
-}
-
-std::vector<Handle<LocationWord>> ListAnswerController::layOutCells(Node& area, const LetterGrid& grid) {
-    std::vector<Handle<LocationWord>> cells;
-    for (int i = 0; i < grid.rows(); ++i) {
-        for (int j = 0; j < grid.columns(); ++j) {
-            if (grid.hasLetter(i, j)) {
-                cells.emplace_back(InstantiateWord(area, grid.at(i, j), i, j));
+    for (int i = 0; i < arrayWord.rows(); ++i) {
+        for (int j = 0; j < arrayWord.columns(); ++j) {
+            if (arrayWord.hasLetter(i, j)) {
+                InstantiateWord(arrayWord.at(i, j), i, j);
             } else {
-                instantiate(WordAnserGONull, area);
+                InstantiateWordNull();
             }
         }
     }
+    layOut(*TranParenAnser, arrayWord);
+    start(delaycheck());
+}
 
+void ListAnswerController::InstantiateWord(char word, int i, int j) {
+    ListGO.emplace_back(makeCell(*TranParenAnser, word, i, j));
+    divideRatio.push_back(indext);
+    ++cellsSweepingIn;
+    start(delayShowWord(ListGO.back(), indext++));
+}
+
+void ListAnswerController::InstantiateWordNull() const {
+    instantiate(WordAnserGONull, *TranParenAnser);
+}
+
+void ListAnswerController::layOut(Node& area, const LetterGrid& grid) {
     const GridFit fit = fitGrid(TranParenAnser->size(), grid.columns(), grid.rows());
     widthAnser = fit.byColumns;
     hightAnser = fit.byRows;
@@ -62,10 +66,9 @@ std::vector<Handle<LocationWord>> ListAnswerController::layOutCells(Node& area, 
     layout.padding.left = layout.padding.right =
         static_cast<float>(gridPadding(fit, area.size(), grid.columns(), engine().screenSize()));
     layout.arrange();
-    return cells;
 }
 
-LocationWord& ListAnswerController::InstantiateWord(Node& area, char letter, int i, int j) const {
+LocationWord& ListAnswerController::makeCell(Node& area, char letter, int i, int j) const {
     LocationWord& cell = *instantiate(WordAnserGO, area).get<LocationWord>();
     cell.i = i;
     cell.j = j;
@@ -129,9 +132,21 @@ bool ListAnswerController::isRecorded(const LocationWord& cell) const {
     return std::ranges::find(recorded, ArrayWord{cell.i, cell.j}) != recorded.end();
 }
 
+void ListAnswerController::storeAhead(const std::vector<LocationWord*>& cells) {
+    const auto together = StStorageLocal::transaction();
+    for (const LocationWord* cell : cells) {
+        const ArrayWord place{cell->i, cell->j};
+        if (isRecorded(*cell) || std::ranges::count(cellsOnTheirWay, place) > 0) continue;
+        cellsOnTheirWay.push_back(place);
+        if (LoactionChangleWord* coin = coinAt(place.i, place.j)) payCoin(*coin);
+    }
+    storeProgress();
+}
+
 void ListAnswerController::recordCell(const LocationWord& cell) {
     const auto together = StStorageLocal::transaction();
     std::erase(divideRatio, indexOf(cell));
+    std::erase(cellsOnTheirWay, ArrayWord{cell.i, cell.j});
     cell.imgMark->node().setActive(false);
     if (!isRecorded(cell)) currentLevelSave.ListIndexWord.push_back({cell.i, cell.j});
     storeProgress();
@@ -139,7 +154,10 @@ void ListAnswerController::recordCell(const LocationWord& cell) {
 }
 
 void ListAnswerController::storeProgress() const {
-    if (!GameController::instance->settlement) storeLevelInProgress(currentLevelSave);
+    if (GameController::instance->settlement) return;
+    CurrentLevel record = currentLevelSave;
+    record.ListIndexWord.insert(record.ListIndexWord.end(), cellsOnTheirWay.begin(), cellsOnTheirWay.end());
+    storeLevelInProgress(record);
 }
 
 bool ListAnswerController::CheckWordCombo(const Word& value, int a, int b) const {
@@ -185,18 +203,16 @@ void ListAnswerController::checkAnotherWord(int m, int n) {
 void ListAnswerController::ShowIsHave(const Word& value) {
     const Word* answer = GameController::instance->findAnswer(value.word);
     if (!answer) return;
-    for (const KeyAndLocation& key : answer->ListKey) {
-        after(0.1f, [cell = cellAt(key.i, key.j)] { show(*cell, "IsHave"); });
-    }
+    for (const KeyAndLocation& key : answer->ListKey) start(DelayShowIsHave(cellAt(key.i, key.j)));
+}
+
+Sequence ListAnswerController::DelayShowIsHave(Handle<LocationWord> go) {
+    co_await seconds(0.1f);
+    show(*go, "IsHave");
 }
 
 void ListAnswerController::HideBackToMainMenu() {
-    if (std::exchange(GameController::instance->isLeaving, true)) return;
-    // The scene will be gone before the letters of a word just swiped have landed.
-    for (const int index : std::vector(divideRatio)) {
-        if (ListGO[index]->isActive) recordCell(*ListGO[index]);
-    }
-    start(DelayHideBacktomenu());
+    if (!std::exchange(GameController::instance->isLeaving, true)) start(DelayHideBacktomenu());
 }
 
 Sequence ListAnswerController::DelayHideBacktomenu() {

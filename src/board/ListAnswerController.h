@@ -59,7 +59,7 @@ public:
     void checkAnotherWord(int m, int n);
     /// Points out an answer that was swiped again.
     void ShowIsHave(const Word& value);
-    /// Stores the level in progress, unless the win has already replaced it.
+    /// Stores the level in progress with the cells on their way, unless the win has already replaced it.
     void storeProgress() const;
     void HideBackToMainMenu();
 
@@ -76,8 +76,6 @@ public:
 
     // Hints: ListAnswerControllerHints.cpp
 
-    /// Some cell would stay hidden without a hint.
-    bool hasCellToHint() const { return !hintableCells().empty(); }
     /// These two tell whether they reveal anything, and so whether the hint is to be paid for.
     bool HintWord();
     bool HintGreat(int Count);
@@ -100,18 +98,23 @@ private:
     void onStart() override;
 
     void DelayInstantiateWorldResult(const LetterGrid& arrayWord);
-    /// Fills an area with the grid's cells and gaps, and returns the cells.
-    std::vector<Handle<LocationWord>> layOutCells(Node& area, const LetterGrid& grid);
-    LocationWord& InstantiateWord(Node& area, char letter, int i, int j) const;
+    /// Sizes and centres the cells and gaps that an area holds.
+    void layOut(Node& area, const LetterGrid& grid);
+    LocationWord& makeCell(Node& area, char letter, int i, int j) const;
+    void InstantiateWord(char word, int i, int j);
+    void InstantiateWordNull() const;
     Sequence delayShowWord(Handle<LocationWord> go, int index);
     void restoreCell(LocationWord& cell, int index);
     Sequence delaycheck();
+    static Sequence DelayShowIsHave(Handle<LocationWord> go);
     Sequence DelayHideBacktomenu();
     void hideOnTheWayBack(LocationWord& cell);
     /// Plays a state on a cell, unless the grid is on its way out.
     static void show(LocationWord& cell, std::string_view state);
     int indexOf(const LocationWord& cell) const;
     bool isRecorded(const LocationWord& cell) const;
+    /// Stores cells that are earned but not shown yet, with the gold of their coins, so that leaving loses neither.
+    void storeAhead(const std::vector<LocationWord*>& cells);
     /// Stores a revealed cell together with the gold of its coin.
     void recordCell(const LocationWord& cell);
     /// Has the words that a cell completes judged, as if they had been found.
@@ -128,15 +131,21 @@ private:
 
     bool isHintable(const LocationWord& cell) const;
     std::vector<LocationWord*> hintableCells() const;
-    bool revealRandomCell();
     void revealByHint(LocationWord& cell);
-    Sequence delayShowGreatHint(int Count);
+    Sequence delayShowGreatHint(std::vector<LocationWord*> cells);
+    void InstantiateWordHint(char word, int i, int j);
+    void InstantiateWordNullHint() const;
 
     void placeCoin(const LocationWord& cell);
     LoactionChangleWord* coinAt(int i, int j) const;
     static void payCoin(LoactionChangleWord& coin);
 
-    /// The highlight started last.
+    /// The index that the next letter cell gets.
+    int indext = 0;
+    /// Cells of swiped answers and great hints. They are in the store before they join `currentLevelSave`.
+    std::vector<ArrayWord> cellsOnTheirWay;
+    /// A highlight has been started, and the one started last.
+    bool isShow = false;
     SequenceId enumeratortg = 0;
     int cellsSweepingIn = 0;
     bool isJudging = false;

@@ -10,19 +10,11 @@
 
 namespace spellbough {
 
-namespace {
-
-constexpr const char* greatHint = "greatHint";
-
-} // namespace
-
-// No hint is spent on a cell that is about to show anyway, because it is stored or belongs to a word just swiped.
+// No hint is spent on a cell that is about to show anyway, because it is stored or on its way.
 bool ListAnswerController::isHintable(const LocationWord& cell) const {
     const GameController& level = *GameController::instance;
     if (level.isCheckWin || level.isLeaving || cell.isActive || isRecorded(cell)) return false;
-    return std::ranges::none_of(level.currentData.ListResult, [&cell](const Word& answer) {
-        return answer.isAnser && passesThrough(answer, cell.i, cell.j);
-    });
+    return std::ranges::count(cellsOnTheirWay, ArrayWord{cell.i, cell.j}) == 0;
 }
 
 std::vector<LocationWord*> ListAnswerController::hintableCells() const {
@@ -35,49 +27,68 @@ std::vector<LocationWord*> ListAnswerController::hintableCells() const {
 
 void ListAnswerController::revealByHint(LocationWord& cell) {
     const auto together = StStorageLocal::transaction();
-    cell.play("CollectHint");
+    show(cell, "CollectHint");
     cell.isActive = true;
     recordCell(cell);
     judgeWordsThrough(cell);
     testWin();
 }
 
-bool ListAnswerController::revealRandomCell() {
+bool ListAnswerController::HintWord() {
+    if (divideRatio.empty()) testWin();
     const std::vector<LocationWord*> cells = hintableCells();
     if (cells.empty()) return false;
     revealByHint(*engine().random().pick(cells));
     return true;
 }
 
-bool ListAnswerController::HintWord() {
-    if (divideRatio.empty()) testWin();
-    // A great hint that is paid for has first call on the cells.
-    return !isPlaying(greatHint) && revealRandomCell();
-}
-
+// The cells are drawn at once, so that they reach the store together with the hint's price.
 bool ListAnswerController::HintGreat(int Count) {
     if (divideRatio.empty()) testWin();
-    if (Count < 1 || isPlaying(greatHint) || !hasCellToHint()) return false;
-    start(delayShowGreatHint(Count), greatHint);
+    std::vector<LocationWord*> cells = hintableCells();
+    if (Count < 1 || cells.empty()) return false;
+    engine().random().shuffle(cells);
+    cells.resize(std::min<std::size_t>(Count, cells.size()));
+    storeAhead(cells);
+    start(delayShowGreatHint(std::move(cells)));
     return true;
 }
 
-Sequence ListAnswerController::delayShowGreatHint(int Count) {
+Sequence ListAnswerController::delayShowGreatHint(std::vector<LocationWord*> cells) {
     co_await seconds(0.02f);
     const auto together = StStorageLocal::transaction();
-    while (Count > 0 && revealRandomCell()) --Count;
+    for (LocationWord* cell : cells) {
+        if (!cell->isActive) revealByHint(*cell);
+    }
 }
 
 void ListAnswerController::HintWordRandom() {
     // The old copies last until the end of the frame, and must not take up places meanwhile.
     for (Node* old : TranParenAnserHint->children()) old->setActive(false).destroy();
-    ListGOHint = layOutCells(*TranParenAnserHint, CustumText(GameController::instance->arrayText));
-    for (std::size_t k = 0; k < ListGOHint.size(); ++k) {
-        LocationWord& copy = *ListGOHint[k];
-        copy.pickButton->node().setActive(true).name = "_btnShow:" + std::to_string(k);
-        copy.isHinChoose = isHintable(*ListGO[k]);
-        copy.play(copy.isHinChoose ? "Show" : "HintShow");
+    ListGOHint.clear();
+    const LetterGrid grid = CustumText(GameController::instance->arrayText);
+    for (int i = 0; i < grid.rows(); ++i) {
+        for (int j = 0; j < grid.columns(); ++j) {
+            if (grid.hasLetter(i, j)) {
+                InstantiateWordHint(grid.at(i, j), i, j);
+            } else {
+                InstantiateWordNullHint();
+            }
+        }
     }
+    layOut(*TranParenAnserHint, grid);
+}
+
+void ListAnswerController::InstantiateWordHint(char word, int i, int j) {
+    LocationWord& copy = makeCell(*TranParenAnserHint, word, i, j);
+    copy.pickButton->node().setActive(true).name = "_btnShow:" + std::to_string(ListGOHint.size());
+    copy.isHinChoose = isHintable(*cellAt(i, j));
+    copy.play(copy.isHinChoose ? "Show" : "HintShow");
+    ListGOHint.emplace_back(copy);
+}
+
+void ListAnswerController::InstantiateWordNullHint() const {
+    instantiate(WordAnserGONull, *TranParenAnserHint);
 }
 
 void ListAnswerController::closePickOverlay() {

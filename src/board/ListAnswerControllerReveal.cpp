@@ -43,9 +43,14 @@ Word* ListAnswerController::beginReveal(const Word& value) {
 
 Sequence ListAnswerController::DelayShowKey(Word value) {
     if (Word* answer = beginReveal(value)) {
-        for (const KeyAndLocation& key : answer->ListKey) checkAnotherWord(key.i, key.j);
+        std::vector<LocationWord*> cells;
         for (const KeyAndLocation& key : answer->ListKey) {
-            start(DelayShow(cellAt(key.i, key.j)));
+            checkAnotherWord(key.i, key.j);
+            cells.push_back(cellAt(key.i, key.j));
+        }
+        storeAhead(cells);
+        for (LocationWord* cell : cells) {
+            start(DelayShow(cell));
             co_await seconds(letterInterval);
         }
         countAnswer(*answer);
@@ -73,6 +78,7 @@ Sequence ListAnswerController::DelayShow(Handle<LocationWord> go) {
 void ListAnswerController::ShowHightLight() {
     const GameController& level = *GameController::instance;
     if (level.currentData.Level >= firstHighlightLevel && level.checkLastWordOnLevel().size() == 1) {
+        isShow = true;
         enumeratortg = start(delayShowHightLight());
     }
 }
@@ -92,7 +98,7 @@ Sequence ListAnswerController::delayShowHightLight() {
 
 void ListAnswerController::declareWon() {
     GameController::instance->isCheckWin = true;
-    stop(enumeratortg);
+    if (isShow) stop(enumeratortg);
 }
 
 bool ListAnswerController::checkWinForHint() {

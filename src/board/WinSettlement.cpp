@@ -1,6 +1,7 @@
 #include "board/WinSettlement.h"
 
 #include "board/LevelCursor.h"
+#include "board/UnclaimedGold.h"
 #include "core/GameManager.h"
 #include "core/StStorageLocal.h"
 #include "core/StoredKeys.h"
@@ -44,6 +45,7 @@ void growTree(WinSettlement& win, int earned) {
     player.LevelTreee = win.after.treeLevel;
     player.CurrentMass = win.after.mass;
     GameManager::SaveData();
+    if (win.isLevelUp()) unclaimedGold::add(levelUpGold);
 }
 
 void feedPiggy(WinSettlement& win) {

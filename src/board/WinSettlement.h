@@ -35,11 +35,14 @@ struct WinSettlement {
 /// The most coins that the piggy bank holds.
 constexpr int piggyCapacity = 500;
 
+/// The gift that comes with a tree level.
+constexpr int levelUpGold = 25;
+
 /// Adds knowledge and raises the tree by one level at most. `massStep` is what a level adds to the tree `treeIndex`.
 TreeProgress withKnowledge(TreeProgress progress, int earned, int treeIndex, float massStep);
 
 /// Applies the win of the current level to the player's records and stores them in one transaction: quest events,
-/// statuses, knowledge, level-up, piggy coins and the fresh level in progress.
+/// statuses, knowledge, level-up with the gift it owes, piggy coins and the fresh level in progress.
 WinSettlement settleWin(int knowledgeEarned);
 
 } // namespace spellbough

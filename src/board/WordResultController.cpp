@@ -5,6 +5,7 @@
 #include "board/GameController.h"
 #include "board/LineDrawer.h"
 #include "board/ListAnswerController.h"
+#include "board/UnclaimedGold.h"
 #include "core/GameManager.h"
 #include "core/SoundController.h"
 #include "core/StStorageLocal.h"
@@ -68,12 +69,15 @@ Sequence WordResultController::tatdotngot() {
     node().child(0).setActive(false);
 }
 
-void WordResultController::dismiss(Handle<Node> judged) {
+void WordResultController::hideStrip(Handle<Node> judged) {
     if (item && item != judged) return;
     stop(hiding);
     start(tatdotngot(), hiding);
-    if (!item) return;
-    item->get<Animator>()->play("Hide");
+}
+
+void WordResultController::removeWord(Handle<Node> judged, bool playsHide) {
+    if (!item || item != judged) return;
+    if (playsHide) item->get<Animator>()->play("Hide");
     std::exchange(item, nullptr)->destroy(hideSeconds);
 }
 
@@ -88,11 +92,12 @@ Sequence WordResultController::DelayClearWord(std::vector<Vec2> targets, std::ve
     const std::size_t count = judged ? std::min<std::size_t>(countKey, targets.size()) : 0;
     play("Collect");
     co_await seconds(collectSeconds);
-    dismiss(judged);
+    hideStrip(judged);
     for (std::size_t i = 0; i < count; ++i) {
         flyToCell(letters[i], letterPlace(i, count), targets[i]);
         co_await seconds(0.035f);
     }
+    removeWord(judged);
 }
 
 void WordResultController::flyToCell(const std::string& letter, Vec2 from, Vec2 target) {
@@ -116,24 +121,34 @@ Sequence WordResultController::DelayClearWordFail() {
         play("Fail");
         co_await seconds(0.5f);
     }
-    dismiss(judged);
+    hideStrip(judged);
+    removeWord(judged, false);
 }
 
 void WordResultController::ClearWordIsHaveResult(const spellbough::Word& value) {
+    start(DelayClearIsHaveInResult(value));
+}
+
+Sequence WordResultController::DelayClearIsHaveInResult(spellbough::Word value) {
     ListAnswerController::instance->ShowIsHave(value);
-    start(DelayClearIsHave());
+    co_await pulse();
 }
 
 void WordResultController::CleraWordisHave() {
-    shakeJar();
     start(DelayClearIsHave());
 }
 
 Sequence WordResultController::DelayClearIsHave() {
+    shakeJar();
+    co_await pulse();
+}
+
+Sequence WordResultController::pulse() {
     const Handle<Node> judged = item;
     play("Collect");
     co_await seconds(0.6f);
-    dismiss(judged);
+    hideStrip(judged);
+    removeWord(judged);
 }
 
 void WordResultController::ClearHaveBonus(const std::string& word) {
@@ -146,7 +161,8 @@ Sequence WordResultController::DelayClearHaveBonus(std::string word) {
     co_await seconds(collectSeconds);
     flyToJar(FuncStr::upperCase(word));
     co_await seconds(0.2f);
-    dismiss(judged);
+    hideStrip(judged);
+    removeWord(judged);
     co_await seconds(0.51f);
 
     // The scene is about to go and would take the gift with it. The next bonus word pays it instead.
@@ -186,7 +202,8 @@ Sequence WordResultController::delayAnimationWordReward(int value) {
     StStorageLocal::SetInt(bonusJar::CurrentCountBonus, 0);
     StStorageLocal::SetBool(bonusJar::IsShowAnimation, true);
     StStorageLocal::SetInt(bonusJar::TimesClameBonus, StStorageLocal::GetInt(bonusJar::TimesClameBonus) + 1);
-    BoardLinks::instance->showGoldGift.emit(value);
+    unclaimedGold::add(value);
+    BoardLinks::instance->PanelGoldGift.Show.emit(value);
 }
 
 void WordResultController::HideInWin() {

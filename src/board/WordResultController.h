@@ -47,6 +47,7 @@ private:
     void onStart() override;
     Sequence DelayClearWord(std::vector<Vec2> targets, std::vector<std::string> letters);
     Sequence DelayClearWordFail();
+    Sequence DelayClearIsHaveInResult(spellbough::Word value);
     Sequence DelayClearIsHave();
     Sequence DelayClearHaveBonus(std::string word);
     Sequence delayAnimationWordReward(int value);
@@ -54,8 +55,10 @@ private:
     Sequence tatdotngot();
 
     void play(std::string_view state);
-    /// Takes a judged word and the strip away, unless the player has begun the next word by now.
-    void dismiss(Handle<Node> judged);
+    Sequence pulse();
+    // These leave the strip alone if the player has begun the next word by now.
+    void hideStrip(Handle<Node> judged);
+    void removeWord(Handle<Node> judged, bool playsHide = true);
     void flyToCell(const std::string& letter, Vec2 from, Vec2 target);
     void flyToJar(const std::string& word);
 

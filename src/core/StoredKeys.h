@@ -17,6 +17,7 @@ inline constexpr const char* scratchHint = "isScratch";
 inline constexpr const char* rateRefusals = "CountRate";
 inline constexpr const char* dailyCardLikes = "LikeDailyGift";
 
+inline constexpr const char* unclaimedGold = "UnclaimedGold";
 inline constexpr const char* piggyCoins = "CountPiggyBank";
 inline constexpr const char* piggyLastPayout = "TimePiggyBank";
 /// Followed by the number of a page's last level.

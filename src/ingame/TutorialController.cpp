@@ -22,17 +22,17 @@ Vec2 keyPosition(int index) {
     return GameController::instance->ListKeyWord.at(index)->node().worldPosition();
 }
 
-void hideHand(const TutorialController::Demonstration& step) {
-    step.GONetdut->setActive(false);
-    step.imageHand->setActive(false);
-}
+} // namespace
 
-bool isFound(const TutorialController::Demonstration& step) {
-    return std::ranges::all_of(step.cells,
+bool TutorialController::Demonstration::isFound() const {
+    return std::ranges::all_of(cells,
                                [](int cell) { return ListAnswerController::instance->ListGO.at(cell)->isActive; });
 }
 
-} // namespace
+void TutorialController::Demonstration::hideHand() const {
+    path->setActive(false);
+    hand->setActive(false);
+}
 
 void TutorialController::OpenLevel1() {
     if (GameManager::currentIDMap != 1 || !isLevel1Pending()) return;
@@ -46,7 +46,8 @@ Sequence TutorialController::delayLevel1() {
     co_await seconds(1.5f);
     isClick = false;
     // The level may have been left half done.
-    co_await demonstrate(isFound(step1) ? &step2 : &step1);
+    const Demonstration step = step1().isFound() ? step2() : step1();
+    co_await demonstrate(step);
 }
 
 Sequence TutorialController::OpenLevel1Step2() {
@@ -59,28 +60,29 @@ Sequence TutorialController::delayLevel1Step2() {
     co_await seconds(0.5f);
     co_await nextFrame();
     // The player may have found the second word first.
-    co_await demonstrate(isFound(step2) ? &step1 : &step2);
+    const Demonstration step = step2().isFound() ? step1() : step2();
+    co_await demonstrate(step);
     StStorageLocal::SetBool(storedKeys::level1Tutorial, false);
 }
 
 /// Traces the step's word over and over, until a pass begins after the player has pressed.
-Sequence TutorialController::demonstrate(const Demonstration* step) {
-    bgTutorial->setActive(true);
-    step->GOTextLevel1->setActive(true);
-    step->GONetdut->setActive(true).alpha = 0;
-    tween::fade(*step->GONetdut, 1, 0.25f);
-    step->imageHand->setActive(true).setWorldPosition(keyPosition(step->keys[0]));
-    for (const int cell : step->cells) ListAnswerController::instance->ListGO.at(cell)->markForTutorial();
+Sequence TutorialController::demonstrate(Demonstration step) {
+    bgTutorial->setActive(true).setParent(tranBgTut.get());
+    step.text->setActive(true);
+    step.path->setActive(true).alpha = 0;
+    tween::fade(*step.path, 1, 0.25f);
+    step.hand->setActive(true).setWorldPosition(keyPosition(step.keys[0]));
+    for (const int cell : step.cells) ListAnswerController::instance->ListGO.at(cell)->markForTutorial();
 
     while (!isClick) {
-        tween::moveWorld(*step->imageHand, keyPosition(step->keys[0]), 0.01f);
-        tween::fade(*step->imageHand, 1, 0.01f);
+        tween::moveWorld(*step.hand, keyPosition(step.keys[0]), 0.01f);
+        tween::fade(*step.hand, 1, 0.01f);
         co_await seconds(0.1f);
-        tween::moveWorld(*step->imageHand, keyPosition(step->keys[1]), 1.5f).ease(Ease::InOutSine);
+        tween::moveWorld(*step.hand, keyPosition(step.keys[1]), 1.5f).ease(Ease::InOutSine);
         co_await seconds(1.5f);
-        tween::moveWorld(*step->imageHand, keyPosition(step->keys[2]), 1.5f);
+        tween::moveWorld(*step.hand, keyPosition(step.keys[2]), 1.5f);
         co_await seconds(0.75f);
-        tween::fade(*step->imageHand, 0, 0.75f).ease(Ease::InQuad);
+        tween::fade(*step.hand, 0, 0.75f).ease(Ease::InQuad);
         co_await seconds(0.75f);
     }
 }
@@ -88,8 +90,8 @@ Sequence TutorialController::demonstrate(const Demonstration* step) {
 void TutorialController::onUpdate(float) {
     if (!inLevel1 || isClick || !engine().input.pointer().pressed) return;
     isClick = true;
-    hideHand(step1);
-    hideHand(step2);
+    step1().hideHand();
+    step2().hideHand();
 }
 
 void TutorialController::CloseLevel1Step1() {
@@ -108,9 +110,9 @@ void TutorialController::CloseLevel1Step1() {
 
 void TutorialController::hideDemonstrations() {
     bgTutorial->setActive(false);
-    for (const Demonstration* step : {&step1, &step2}) {
-        step->GOTextLevel1->setActive(false);
-        hideHand(*step);
+    for (const Demonstration& step : {step1(), step2()}) {
+        step.text->setActive(false);
+        step.hideHand();
     }
 }
 

@@ -11,14 +11,9 @@ namespace spellbough {
 /// It sits on the tutorial panel, whose child 0 is the cards' dim layer and child 1 their holder.
 class TutorialController : public Component {
 public:
-    /// One of the two demonstrations of level 1.
-    struct Demonstration {
-        Handle<Node> GOTextLevel1; ///< The instruction.
-        Handle<Node> GONetdut;     ///< The dashed line under the hand.
-        Handle<Node> imageHand;
-        std::array<int, 3> keys;
-        std::vector<int> cells;
-    };
+    /// The wheel holds C, T and A, so these tiles spell CAT and ACT.
+    static constexpr std::array step1Keys{0, 2, 1};
+    static constexpr std::array step2Keys{2, 0, 1};
 
     void OpenLevel1();
     /// For each new answer on level 1: goes on to the second demonstration, or ends the tutorial.
@@ -37,14 +32,25 @@ public:
     void _btnCloseHintGreat();
 
     Handle<Node> bgTutorial; ///< Level 1's dark background.
-    /// The wheel holds C, T and A, so these trace CAT and ACT.
-    Demonstration step1{{}, {}, {}, {0, 2, 1}, {1, 3, 4}};
-    Demonstration step2{{}, {}, {}, {2, 0, 1}, {0, 2}};
+    /// Level 1's two steps: the instruction, the dashed line and the hand that follows it.
+    Handle<Node> GOTextLevel1, GOTextLevel1Step2;
+    Handle<Node> GONetdut, GONetdutStep2;
+    Handle<Node> imageHand, imageHandStep2;
+    Handle<Node> tranBgTut; ///< Holds the dark background during the tutorial.
     /// The play area, which is lifted from `tranUINormal` to `tranUIRun`, above the dark background.
     Handle<Node> goUI, tranUIRun, tranUINormal;
     Handle<Node> Level5, WordBonus, HintChoose, HintGreat;
 
 private:
+    /// All that belongs to one of level 1's steps.
+    struct Demonstration {
+        Handle<Node> text, path, hand;
+        std::array<int, 3> keys;
+        std::vector<int> cells;
+
+        bool isFound() const;
+        void hideHand() const;
+    };
     struct LentButton {
         Handle<Node> button;
         Handle<Node> home;
@@ -55,14 +61,24 @@ private:
     Sequence delayLevel1();
     Sequence OpenLevel1Step2();
     Sequence delayLevel1Step2();
-    Sequence demonstrate(const Demonstration* step);
+    Demonstration step1() const { return {GOTextLevel1, GONetdut, imageHand, step1Keys, {1, 3, 4}}; }
+    Demonstration step2() const { return {GOTextLevel1Step2, GONetdutStep2, imageHandStep2, step2Keys, {0, 2}}; }
+    Sequence demonstrate(Demonstration step);
     void hideDemonstrations();
     void endLevel1();
 
-    void openCard(Node& which, const char* flag, float delay, std::vector<Handle<Node>> buttons);
-    Sequence delayShowCard(const char* flag, float delay, std::vector<Handle<Node>> buttons);
-    bool closeCard(const Node& which, float seconds);
-    Sequence delayClose(float time);
+    bool openCard(Node& which, const char* flag);
+    Sequence showCard(float delay, std::vector<Handle<Node>> buttons);
+    Sequence delayShowLevel5();
+    Sequence delayOpenWordBonus();
+    Sequence delayOpenHintChoose();
+    Sequence delayOpenHintGreat();
+    bool closeCard(const Node& which);
+    Sequence fadeCard(float time);
+    Sequence delayClose();
+    Sequence delayCloseWordBonus();
+    Sequence delayCloseHintChoose();
+    Sequence delayCloseHintGreat();
     void returnButtons();
     void hideCards();
     void deactivateWhenIdle();

@@ -21,46 +21,65 @@ AnimationController& controls() {
     return *AnimationController::instance;
 }
 
-void giveFreeHint(TypeGift kind) {
-    GameManager::payReward(kind, 1);
+// The card's flag is stored with its hint, so the card is offered until the hint is taken.
+void giveFreeHint(TypeGift kind, const char* flag) {
+    GameManager::payReward(kind, 1, [flag] { StStorageLocal::SetBool(flag, false); });
     UIGamePlayController::instance->updateUIGamePlay();
 }
 
 } // namespace
 
 void TutorialController::OpenLevel5() {
-    openCard(*Level5, storedKeys::level5Card, cardDelay, {controls().btnHint->node(), controls().btnSwap->node()});
+    if (openCard(*Level5, storedKeys::level5Card)) start(delayShowLevel5(), cardSequence);
 }
 
 void TutorialController::OpenWordBonus() {
-    openCard(*WordBonus, storedKeys::bonusJarCard, 0.25f, {controls().btnWordBonus->node()});
+    if (openCard(*WordBonus, storedKeys::bonusJarCard)) start(delayOpenWordBonus(), cardSequence);
 }
 
 void TutorialController::OpenHintChoose() {
-    openCard(*HintChoose, storedKeys::pickHintCard, cardDelay, {controls().btnHintChoose->node()});
+    if (openCard(*HintChoose, storedKeys::pickHintCard)) start(delayOpenHintChoose(), cardSequence);
 }
 
 void TutorialController::OpenHintGreat() {
-    openCard(*HintGreat, storedKeys::greatHintCard, cardDelay, {controls().btnHintGreat->node()});
+    if (openCard(*HintGreat, storedKeys::greatHintCard)) start(delayOpenHintGreat(), cardSequence);
 }
 
-void TutorialController::openCard(Node& which, const char* flag, float delay, std::vector<Handle<Node>> buttons) {
-    // A card that cannot show now keeps its flag for the next occasion.
-    if (card || UIGamePlayController::instance->isPlayOver() || !StStorageLocal::GetBool(flag)) return;
+/// False for a card that has been shown, or that cannot show now and so keeps its flag for the next occasion.
+bool TutorialController::openCard(Node& which, const char* flag) {
+    if (card || UIGamePlayController::instance->isPlayOver() || !StStorageLocal::GetBool(flag)) return false;
     stop(cardSequence);
     hideCards();
     card = which;
     GameController::instance->isEnbleSlideLine = false;
-
-    Node& dim = node().setActive(true).child(0).setActive(true);
-    dim.alpha = 0;
-    tween::fade(dim, 1, 0.25f).delay(delay - 0.25f);
-    start(delayShowCard(flag, delay, std::move(buttons)), cardSequence);
+    node().setActive(true).child(0).setActive(true).alpha = 0;
+    return true;
 }
 
-Sequence TutorialController::delayShowCard(const char* flag, float delay, std::vector<Handle<Node>> buttons) {
+Sequence TutorialController::delayShowLevel5() {
+    const std::vector<Handle<Node>> buttons{controls().btnHint->node(), controls().btnSwap->node()};
+    co_await showCard(cardDelay, buttons);
+    StStorageLocal::SetBool(storedKeys::level5Card, false);
+}
+
+Sequence TutorialController::delayOpenWordBonus() {
+    const std::vector<Handle<Node>> buttons{controls().btnWordBonus->node()};
+    co_await showCard(0.25f, buttons);
+    StStorageLocal::SetBool(storedKeys::bonusJarCard, false);
+}
+
+Sequence TutorialController::delayOpenHintChoose() {
+    return showCard(cardDelay, {controls().btnHintChoose->node()});
+}
+
+Sequence TutorialController::delayOpenHintGreat() {
+    return showCard(cardDelay, {controls().btnHintGreat->node()});
+}
+
+Sequence TutorialController::showCard(float delay, std::vector<Handle<Node>> buttons) {
+    constexpr float dimSeconds = 0.25f;
+    tween::fade(node().child(0), 1, dimSeconds).delay(delay - dimSeconds);
     co_await seconds(delay);
-    StStorageLocal::SetBool(flag, false);
     SoundController::play(&SoundClips::ListPopupPackSale);
     Node& holder = node().child(1);
     tween::cancel(holder);
@@ -74,34 +93,50 @@ Sequence TutorialController::delayShowCard(const char* flag, float delay, std::v
 }
 
 void TutorialController::_btnCloseLEvel5() {
-    closeCard(*Level5, 0.25f);
+    if (closeCard(*Level5)) start(delayClose(), cardSequence);
 }
 
 void TutorialController::_btnCloseWordBonus() {
-    closeCard(*WordBonus, closingSeconds);
+    if (closeCard(*WordBonus)) start(delayCloseWordBonus(), cardSequence);
 }
 
 void TutorialController::_btnCloseHintChoose() {
-    if (closeCard(*HintChoose, closingSeconds)) giveFreeHint(TypeGift::HintPick);
+    if (closeCard(*HintChoose)) start(delayCloseHintChoose(), cardSequence);
 }
 
 void TutorialController::_btnCloseHintGreat() {
-    if (!closeCard(*HintGreat, closingSeconds)) return;
-    UIGamePlayController::instance->resumeSwiping();
-    giveFreeHint(TypeGift::HintGreat);
+    if (closeCard(*HintGreat)) start(delayCloseHintGreat(), cardSequence);
 }
 
 /// False for a card that is closing already.
-bool TutorialController::closeCard(const Node& which, float seconds) {
+bool TutorialController::closeCard(const Node& which) {
     if (card.get() != &which) return false;
     card = nullptr;
     SoundController::playOnce(&SoundClips::ButtonBack);
     returnButtons();
-    start(delayClose(seconds), cardSequence);
     return true;
 }
 
-Sequence TutorialController::delayClose(float time) {
+Sequence TutorialController::delayClose() {
+    return fadeCard(0.25f);
+}
+
+Sequence TutorialController::delayCloseWordBonus() {
+    return fadeCard(closingSeconds);
+}
+
+Sequence TutorialController::delayCloseHintChoose() {
+    giveFreeHint(TypeGift::HintPick, storedKeys::pickHintCard);
+    co_await fadeCard(closingSeconds);
+}
+
+Sequence TutorialController::delayCloseHintGreat() {
+    UIGamePlayController::instance->resumeSwiping();
+    giveFreeHint(TypeGift::HintGreat, storedKeys::greatHintCard);
+    co_await fadeCard(closingSeconds);
+}
+
+Sequence TutorialController::fadeCard(float time) {
     closePopup(node(), time, 0);
     co_await seconds(time);
     hideCards();

@@ -2,6 +2,7 @@
 
 #include "board/BoardLinks.h"
 #include "board/GameController.h"
+#include "board/UnclaimedGold.h"
 #include "core/CoinBurst.h"
 #include "core/GameManager.h"
 #include "core/SoundController.h"
@@ -60,6 +61,18 @@ void UIGamePlayController::onStart() {
     if (level >= giftLevel) OpenPanelPanelLevel12();
     if (level >= piggyLevel) OpenPanelPiggyBank();
     setUpPiggyBank();
+    payUnclaimedGold();
+}
+
+// A gift that an earlier level offered and the player never took. It is counted once the counter has come in.
+void UIGamePlayController::payUnclaimedGold() {
+    const int gold = unclaimedGold::total();
+    if (gold == 0) return;
+    GameManager::payReward(TypeGift::Gold, gold, [gold] { unclaimedGold::markClaimed(gold); });
+    holdBackGold(gold);
+    after(0.75f, [this, gold] {
+        if (!isClick) landGold(gold);
+    });
 }
 
 void UIGamePlayController::onUpdate(float) {
@@ -95,18 +108,27 @@ void UIGamePlayController::holdBackGold(int amount) {
     BoardLinks::instance->goldInFlight += amount;
 }
 
-void UIGamePlayController::landGold(int amount, float seconds) {
+/// Leaves `currrentGold` at what the counter showed before.
+void UIGamePlayController::releaseGold(int amount) {
     currrentGold = shownGold();
     BoardLinks::instance->goldInFlight -= amount;
-    countGold(currrentGold, shownGold(), seconds);
     SoundController::play(&SoundClips::CoinCollect);
     AnimationController::instance->btnShop->play("Click");
     updateUIGamePlay();
 }
 
-void UIGamePlayController::landCoins(int amount) {
-    flashCoin(imageGold, *BoardLinks::instance->coinIcon);
-    landGold(amount, 0.5f);
+void UIGamePlayController::landGold(int amount) {
+    releaseGold(amount);
+    ChangeValue(currrentGold, shownGold());
+}
+
+void UIGamePlayController::landCoins(int amount, const Template& flash, std::function<void(int)> step) {
+    flashCoin(flash, *BoardLinks::instance->coinIcon);
+    releaseGold(amount);
+    if (goldCount) goldCount->cancel();
+    goldCount = ValueFromTo(*this, currrentGold, shownGold(), 0.5f, std::move(step), Ease::Linear).then([this] {
+        Completechangvalue();
+    });
 }
 
 Vec2 UIGamePlayController::aimAtGoldCounter() {
@@ -114,13 +136,22 @@ Vec2 UIGamePlayController::aimAtGoldCounter() {
 }
 
 void UIGamePlayController::ChangeValue(int from, int to) {
-    countGold(from, to, quickCountSeconds);
+    if (goldCount) goldCount->cancel();
+    ChangValue(from);
+    const auto step = [this](float a) { ChangValue(static_cast<int>(std::lround(a))); };
+    const auto complete = [this] { Completechangvalue(); };
+    goldCount =
+        ValueFromTo(*this, static_cast<float>(from), static_cast<float>(to), 0.25f, step, complete, Ease::Linear);
 }
 
-void UIGamePlayController::countGold(int from, int to, float seconds) {
-    if (goldCount) goldCount->cancel();
-    goldCount =
-        countUp(*this, from, to, seconds, [this](int a) { ChangValue(a); }).then([this] { Completechangvalue(); });
+Tween& UIGamePlayController::ValueFromTo(Object& gameObject, int from, int to, float time,
+                                         std::function<void(int)> step, Ease type) {
+    return countUp(gameObject, from, to, time, std::move(step)).ease(type);
+}
+
+Tween& UIGamePlayController::ValueFromTo(Object& gameObject, float from, float to, float time,
+                                         std::function<void(float)> step, std::function<void()> complete, Ease type) {
+    return tween::value(gameObject, from, to, time, std::move(step)).ease(type).realTime().then(std::move(complete));
 }
 
 void UIGamePlayController::ChangValue(int a) {
@@ -176,7 +207,7 @@ void UIGamePlayController::ShowWin() {
 }
 
 Sequence UIGamePlayController::DelayShowWin() {
-    piggyState = PiggyState::Unset;
+    setPiggyGuards(false);
     dictionaryDismissed.emit();
     PanelTutorial->CloseALL();
     // The overlay's way out does nothing once the level is won.

@@ -20,16 +20,19 @@ public:
     static constexpr int videoGold = 25;
     static constexpr int level12Gold = 360;
     static constexpr int piggyStartingCoins = 250;
-    static constexpr float quickCountSeconds = 0.25f;
 
     static inline Handle<UIGamePlayController> instance;
 
     // Panels that open over the word game and belong to others. Swiping goes off for the shop and the dictionary, and
     // each gives it back: the shop by calling onShopClosed(), the dictionary by itself.
 
-    Signal<> shopRequested;
+    struct {
+        Signal<> Open;
+    } PanelShop;
+    struct {
+        Signal<> Initialize;
+    } PanelRate;
     Signal<> settingsRequested;
-    Signal<> rateRequested;
     Signal<> dictionaryRequested;
     /// The level is won, so a dictionary that is still open has to go.
     Signal<> dictionaryDismissed;
@@ -47,9 +50,9 @@ public:
     /// Keeps gold that is already in the player's record off the counter while its coins are in the air.
     void holdBackGold(int amount);
     /// Counts up gold that was held back, with a chime and a bounce of the shop button.
-    void landGold(int amount, float seconds = quickCountSeconds);
-    /// The same, more slowly and with a flash on the counter.
-    void landCoins(int amount);
+    void landGold(int amount);
+    /// The same with a flash on the counter, counted more slowly through `step`.
+    void landCoins(int amount, const Template& flash, std::function<void(int)> step);
     /// Where coins fly to, in the world. Also kept in `potisionbtnShop`.
     Vec2 aimAtGoldCounter();
     void ChangeValue(int from, int to);
@@ -57,6 +60,11 @@ public:
     void Completechangvalue();
     void changeValueGold(int a);
     void ChangeValueCoin(int a);
+    /// Value tweens in real time: of whole numbers, and of real numbers with a call at the end.
+    static Tween& ValueFromTo(Object& gameObject, int from, int to, float time, std::function<void(int)> step,
+                              Ease type);
+    static Tween& ValueFromTo(Object& gameObject, float from, float to, float time, std::function<void(float)> step,
+                              std::function<void()> complete, Ease type);
 
     // What the board reports
 
@@ -79,8 +87,8 @@ public:
 
     /// Plays an animation through once, which the piggy's looping state waits for.
     void playPiggyOnce(std::string_view animation);
-    /// Counts the piggy bank's text up from here to what it holds.
-    void countPiggyCoins(int from);
+    /// Counts the piggy bank's text up from here to what it holds, through `step`.
+    void countPiggyCoins(int from, std::function<void(int)> step);
     void HandleEvent(const std::string& event);
 
     // Buttons
@@ -138,16 +146,14 @@ public:
     bool isEniblePiggyBank = false; ///< A payout is due.
 
 private:
-    /// What the piggy was last told to play.
-    enum class PiggyState { Unset, On, Off, Full, OneShot };
-
     void onCreate() override;
     void onEnable() override;
     void onStart() override;
     void onUpdate(float dt) override;
 
     int shownGold() const;
-    void countGold(int from, int to, float seconds);
+    void payUnclaimedGold();
+    void releaseGold(int amount);
     Sequence delayShowWarning();
     Sequence DelayShowWin();
 
@@ -158,8 +164,10 @@ private:
     void payVideoReward();
 
     void offerRatePrompt();
+    Sequence delayOpenRate();
     Sequence openOneTimePopup(Handle<Node> popup);
     Sequence closeOneTimePopup(Handle<Node> popup);
+    Sequence delayOpenPanelPanelLevel12();
     Sequence delayOpenPanelPiggyBank();
     Sequence delayOpenpanelChallegne();
     Sequence delayClosePanelPanelLevel12();
@@ -170,6 +178,7 @@ private:
     void showPiggyBank();
     void runPiggyTimer();
     void checkAminPiggy(bool due);
+    void setPiggyGuards(bool set) { isOn = isOff = isFull = set; }
     void onPiggyFed();
     void soundFullPiggyOnce();
     Sequence delayRunFull();
@@ -177,7 +186,8 @@ private:
 
     MainThreadQueue ExecuteOnMainThread;
     Handle<Tween> goldCount;
-    PiggyState piggyState = PiggyState::Unset;
+    /// Which looping animation the piggy was last given. All three are set while it plays one through once.
+    bool isOn = false, isOff = false, isFull = false;
     bool isRun = false;             ///< A hint nudge is waiting.
     bool isRunFirstAminPig = false; ///< The piggy's first "full" of this scene has ended.
     bool isSoundFullCoin = false;

@@ -117,7 +117,7 @@ void UIGamePlayController::_btnShop() {
 bool UIGamePlayController::openShop() {
     if (isShopOpen) return false;
     click(*controls().btnShop);
-    return isShopOpen = openOverBoard(shopRequested);
+    return isShopOpen = openOverBoard(PanelShop.Open);
 }
 
 void UIGamePlayController::onShopClosed() {
@@ -185,6 +185,7 @@ void UIGamePlayController::onDictionaryClosed() {
 }
 
 void UIGamePlayController::_btnWatchVideo() {
+    // A video pays nothing once the level is won, so nobody should be made to watch one.
     if (isPlayOver()) return;
     click(*controls().btnWatchVideo);
     Bridge::instance->ShowReward(ExecuteOnMainThread.deferred([this] { payVideoReward(); }));

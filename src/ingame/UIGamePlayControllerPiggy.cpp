@@ -9,7 +9,6 @@
 #include "ingame/AnimationController.h"
 #include "ingame/PiggyBank.h"
 #include "ingame/UIGamePlayController.h"
-#include "toolkit/CountUp.h"
 
 namespace spellbough {
 
@@ -52,25 +51,27 @@ void UIGamePlayController::runPiggyTimer() {
 }
 
 void UIGamePlayController::checkAminPiggy(bool due) {
-    if (piggyState == PiggyState::OneShot) return;
     const int coins = piggyBank::coins();
-    const PiggyState wanted = !due ? PiggyState::Off : coins < piggyCapacity ? PiggyState::On : PiggyState::Full;
-    if (std::exchange(piggyState, wanted) == wanted) return;
+    bool& guard = !due ? isOff : coins < piggyCapacity ? isOn : isFull;
+    if (guard) return;
+    setPiggyGuards(false);
+    guard = true;
 
-    aminPiggy->play(wanted == PiggyState::Off ? "off" : wanted == PiggyState::On ? "on" : "full", true);
+    aminPiggy->play(isOff ? "off" : isOn ? "on" : "full", true);
     btnPiggyBank->child(badgeChild).setActive(due || coins > 0);
-    if (wanted == PiggyState::Full) soundFullPiggyOnce();
+    if (isFull) soundFullPiggyOnce();
 }
 
 void UIGamePlayController::playPiggyOnce(std::string_view animation) {
-    piggyState = PiggyState::OneShot;
+    setPiggyGuards(true);
     aminPiggy->play(animation, false);
 }
 
-void UIGamePlayController::countPiggyCoins(int from) {
+void UIGamePlayController::countPiggyCoins(int from, std::function<void(int)> step) {
     btnPiggyBank->child(badgeChild).setActive(piggyBank::coins() > 0);
     // A payout during the count empties the piggy, and the text follows.
-    countUp(*this, from, piggyBank::coins(), 1, [this](int a) { ChangeValueCoin(std::min(a, piggyBank::coins())); });
+    const auto show = [step = std::move(step)](int a) { step(std::min(a, piggyBank::coins())); };
+    ValueFromTo(*this, from, piggyBank::coins(), 1, show, Ease::Linear);
 }
 
 void UIGamePlayController::soundFullPiggyOnce() {
@@ -86,12 +87,13 @@ void UIGamePlayController::HandleEvent(const std::string& event) {
         SoundController::play(&SoundClips::CoinCollect);
     } else if (event == "end_full") {
         isRunFirstAminPig = true;
-        if (piggyState == PiggyState::OneShot) piggyState = PiggyState::Unset;
+        // The looping "full" ends over and over, and must not be started again each time.
+        if (isOn && isOff && isFull) setPiggyGuards(false);
     }
 }
 
 void UIGamePlayController::onPiggyFed() {
-    piggyState = PiggyState::Unset;
+    setPiggyGuards(false);
     aminPiggy->node().child(0).setActive(false);
     updateUIGamePlay();
     if (isRunFirstAminPig) return;
@@ -119,9 +121,9 @@ Sequence UIGamePlayController::delayPiggyBank(int amount) {
     }
     const Vec2 slot = btnPiggyBank->child(badgeChild).child(0).worldPosition();
     flyCoins(imageGoldFly, *parentimagegold, slot, aimAtGoldCounter(), CoinStart::Together);
-    piggyState = PiggyState::Unset;
+    setPiggyGuards(false);
     co_await seconds(coinBurstSeconds);
-    landCoins(amount);
+    landCoins(amount, imageGold, [this](int a) { changeValueGold(a); });
 }
 
 } // namespace spellbough

@@ -29,7 +29,12 @@ void UIGamePlayController::offerRatePrompt() {
     const int level = GameManager::currentIDMap;
     if (level < firstRateLevel || (level - firstRateLevel) % levelsBetweenRatePrompts != 0) return;
     if (GameManager::instance->CountShowRate == 0 && StStorageLocal::GetBool(storedKeys::ratePrompt))
-        after(0.5f, [this] { rateRequested.emit(); });
+        start(delayOpenRate());
+}
+
+Sequence UIGamePlayController::delayOpenRate() {
+    co_await seconds(0.5f);
+    PanelRate.Initialize.emit();
 }
 
 /// Leaves the popup inactive, for another day, if the level has ended in the meantime.
@@ -51,7 +56,11 @@ Sequence UIGamePlayController::closeOneTimePopup(Handle<Node> popup) {
 }
 
 void UIGamePlayController::OpenPanelPanelLevel12() {
-    if (StStorageLocal::GetBool(storedKeys::level12Gift)) start(openOneTimePopup(panelGiftLevel12));
+    if (StStorageLocal::GetBool(storedKeys::level12Gift)) start(delayOpenPanelPanelLevel12());
+}
+
+Sequence UIGamePlayController::delayOpenPanelPanelLevel12() {
+    co_await openOneTimePopup(panelGiftLevel12);
 }
 
 // The flag is stored with the gold, so the gift is offered until it is taken and never pays twice.
@@ -98,7 +107,7 @@ Sequence UIGamePlayController::delayClosePanelPiggyBank() {
     playPiggyOnce("ear_coin");
     SoundController::play(&SoundClips::addCoinPiggy);
     co_await seconds(1);
-    countPiggyCoins(0);
+    countPiggyCoins(0, [this](int a) { ChangeValueCoin(a); });
 }
 
 void UIGamePlayController::OpenpanelChallegne() {

@@ -25,12 +25,15 @@ constexpr float refillSpeed = 0.3f;
 
 void WinController::onStart() {
     win = GameController::instance->settlement.value();
+    LevelCurrent = win.level;
+    diemcuaLevel = win.knowledgeEarned();
+    diemTongDaco = win.before.knowledge;
     tutorial->setActive(false);
     GameController::instance->isEnbleSlideLine = false;
 
-    txtLevelComplet->text = fmt::format("LEVEL {} COMPLETE!", win.level);
+    txtLevelComplet->text = fmt::format("LEVEL {} COMPLETE!", LevelCurrent);
     showTreeLevel(win.before.treeLevel);
-    ChangevalueCurrrentKnow(win.before.knowledge);
+    ChangevalueCurrrentKnow(diemTongDaco);
     ChangeSliee(win.before.bandShare());
     start(DelayAddKnowledge());
 
@@ -78,14 +81,12 @@ Sequence WinController::raiseSun() {
 }
 
 Sequence WinController::countKnowledge() {
-    if (win.knowledgeEarned() != 0) SoundController::play(&SoundClips::PopupendWord, 1);
+    if (diemcuaLevel != 0) SoundController::play(&SoundClips::PopupendWord, 1);
     TreeProgress counted = win.before;
-    counted.knowledge = win.after.knowledge;
-    countUp(*this, win.before.knowledge, counted.knowledge, countSeconds,
-            [this](int a) { ChangevalueCurrrentKnow(a); });
-    tween::value(*this, win.before.bandShare(), counted.bandShare(), countSeconds, [this](float a) {
-        ChangeSliee(a);
-    }).realTime();
+    counted.knowledge = diemTongDaco + diemcuaLevel;
+    countUp(*this, diemTongDaco, counted.knowledge, countSeconds, [this](int a) { ChangevalueCurrrentKnow(a); });
+    const auto fillBar = [this](float a) { ChangeSliee(a); };
+    ValueFromTo(*this, win.before.bandShare(), counted.bandShare(), countSeconds, fillBar, Ease::Linear);
     co_await seconds(1);
 
     if (!GameController::instance->ListAllWordActive.empty()) growIn(*btnDictionary, 0.35f);
@@ -94,18 +95,20 @@ Sequence WinController::countKnowledge() {
 
 Sequence WinController::feedPiggy() {
     const Handle<UIGamePlayController> display = UIGamePlayController::instance;
-    display->ChangeValueCoin(win.piggyBefore);
+    ChangeValueCoin(win.piggyBefore);
     AnimationController::instance->btnPiggyBank->play("Show");
     tween::moveWorldY(*display->btnPiggyBank, parentPiggy->worldPosition().y, 0.1f);
     co_await seconds(0.35f);
     display->playPiggyOnce("ear_coin");
     co_await seconds(1);
-    display->countPiggyCoins(win.piggyBefore);
+    display->countPiggyCoins(win.piggyBefore, ChangeValueCoin);
     co_await seconds(1);
 }
 
 Sequence WinController::growTree() {
-    tween::value(*this, 0, win.after.bandShare(), 0, [this](float a) { ChangeSliee(a); }).speed(refillSpeed).realTime();
+    ValueFromTo(
+        *this, 0, win.after.bandShare(), 0, [this](float a) { ChangeSliee(a); }, Ease::Linear)
+        .speed(refillSpeed);
     SoundController::playOnce(&SoundClips::LevelNhanVat);
     LevelUp->setActive(true);
     currentAmin->play("insight_up", false);
@@ -167,8 +170,8 @@ Sequence WinController::bounceNext(std::string label) {
 }
 
 std::string WinController::nextLabel() const {
-    const bool toMenu = GameManager::instance->isShowtutSetting || !GameManager::findLevel(win.level + 1);
-    return toMenu ? "MAIN MENU" : fmt::format("LEVEL {}", win.level + 1);
+    const bool toMenu = GameManager::instance->isShowtutSetting || !GameManager::findLevel(LevelCurrent + 1);
+    return toMenu ? "MAIN MENU" : fmt::format("LEVEL {}", LevelCurrent + 1);
 }
 
 void WinController::showTreeLevel(int level) {
@@ -183,6 +186,19 @@ void WinController::ChangevalueCurrrentKnow(int a) {
 
 void WinController::ChangeSliee(float a) {
     SlideLevelKnowledge->fillAmount = std::clamp(a, 0.f, 1.f);
+}
+
+void WinController::ChangeValueCoin(int a) {
+    UIGamePlayController::instance->ChangeValueCoin(a);
+}
+
+void WinController::changeValueGold(int a) {
+    UIGamePlayController::instance->changeValueGold(a);
+}
+
+Tween& WinController::ValueFromTo(Object& gameObject, float from, float to, float time, std::function<void(float)> step,
+                                  Ease type) {
+    return tween::value(gameObject, from, to, time, std::move(step)).ease(type).realTime();
 }
 
 void WinController::HandleEventMatTroi(const std::string& event) {

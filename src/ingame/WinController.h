@@ -2,6 +2,7 @@
 
 #include "board/WinSettlement.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/Tween.h"
 #include "engine/render/Image.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -13,14 +14,17 @@ namespace spellbough {
 /// Its node has an Animator with the states "ShowNoGift" and "Hide".
 class WinController : public Component {
 public:
-    static constexpr int levelUpGold = 25;
-
     void _btnNextLEvel();
     /// Whether the level just won ends a page whose gift has not been taken.
     bool cHeckGiftBonus() const;
 
     void ChangevalueCurrrentKnow(int a);
     void ChangeSliee(float a);
+    static void ChangeValueCoin(int a);
+    static void changeValueGold(int a);
+    /// A value tween in real time.
+    static Tween& ValueFromTo(Object& gameObject, float from, float to, float time, std::function<void(float)> step,
+                              Ease type);
     void HandleEventMatTroi(const std::string& event);
     void HandleEventGiftBox(const std::string& event);
 
@@ -32,6 +36,7 @@ public:
     Handle<Button> BtnNext;
     Handle<Image> SlideLevelKnowledge;
     Handle<Node> LevelUp, FXlevelUp, fxBtnNExt;
+    Template imageGold; ///< The flash on the gold counter.
     Template imageGoldFly;
     Handle<Animator> currentAmin; ///< The sapling of a level-up.
     Handle<Node> tutorial;
@@ -69,6 +74,9 @@ private:
     Sequence delayReturnMainmenu();
 
     WinSettlement win;
+    int diemcuaLevel = 0;     ///< The knowledge earned in this level.
+    int diemTongDaco = 0;     ///< The knowledge total before it.
+    int LevelCurrent = 0;     ///< The level just won.
     bool isBOnusTree = false; ///< A level-up gift waits to be collected.
     bool isClcik = false;     ///< A press of Next is being handled.
     bool isNextLeaving = false;

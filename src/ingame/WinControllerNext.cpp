@@ -1,3 +1,4 @@
+#include "board/UnclaimedGold.h"
 #include "core/CoinBurst.h"
 #include "core/GameManager.h"
 #include "core/Progress.h"
@@ -25,7 +26,7 @@ void WinController::_btnNextLEvel() {
         start(delayNextToTree());
     else if (cHeckGiftBonus())
         endPage();
-    else if (GameManager::moveCursorTo(win.level + 1))
+    else if (GameManager::moveCursorTo(LevelCurrent + 1))
         leave(delayNextMap());
     else
         leave(delayReturnLisstLevel());
@@ -33,18 +34,18 @@ void WinController::_btnNextLEvel() {
 
 bool WinController::cHeckGiftBonus() const {
     const DataLevelGame& levels = GameManager::currentDataLevel;
-    const auto place = progress::findLevel(levels, win.level);
+    const auto place = progress::findLevel(levels, LevelCurrent);
     if (!place) return false;
     const bool endsPage =
         std::ranges::none_of(levels.ListGroup[place->group].ListLevel, [&](const LevelDataWord& other) {
-            return other.IDPage == place->page + 1 && other.IDLevel > win.level;
+            return other.IDPage == place->page + 1 && other.IDLevel > LevelCurrent;
         });
-    return endsPage && StStorageLocal::GetInt(storedKeys::pageGiftTaken + std::to_string(win.level)) == 0;
+    return endsPage && StStorageLocal::GetInt(storedKeys::pageGiftTaken + std::to_string(LevelCurrent)) == 0;
 }
 
 void WinController::endPage() {
-    GameManager::instance->LeveLast = win.level;
-    const LevelDataWord* next = GameManager::findLevel(win.level + 1);
+    GameManager::instance->LeveLast = LevelCurrent;
+    const LevelDataWord* next = GameManager::findLevel(LevelCurrent + 1);
     if (next && next->StatusLevel == StatusLevel::During) GameManager::instance->isUnlockListGroup = true;
     leave(next ? delayReturnLisstLevel() : delayReturnMainmenu());
 }
@@ -52,7 +53,7 @@ void WinController::endPage() {
 /// Pays the level-up's gift, then offers the way on.
 Sequence WinController::delayNextToTree() {
     const Handle<UIGamePlayController> display = UIGamePlayController::instance;
-    GameManager::payReward(TypeGift::Gold, levelUpGold);
+    GameManager::payReward(TypeGift::Gold, levelUpGold, [] { unclaimedGold::markClaimed(levelUpGold); });
     display->holdBackGold(levelUpGold);
 
     BtnNext->setEnabled(false);
@@ -60,7 +61,7 @@ Sequence WinController::delayNextToTree() {
     shrinkOut(BtnNext->node(), 0.5f);
     flyCoins(imageGoldFly, *imageInstan, imageInstan->worldPosition(), display->aimAtGoldCounter());
     co_await seconds(coinBurstSeconds);
-    display->landCoins(levelUpGold);
+    display->landCoins(levelUpGold, imageGold, changeValueGold);
     co_await seconds(0.5f);
 
     goCollectGold->setActive(false);

@@ -94,7 +94,8 @@ void GoldFlyUIControl::_ClaimX2() {
 
 Sequence GoldFlyUIControl::claim() {
     isClick = true;
-    GameManager::payReward(TypeGift, std::ranges::count(giftKinds, TypeGift) > 0 ? ValueGift : 0);
+    GameManager::payReward(TypeGift, std::ranges::count(giftKinds, TypeGift) > 0 ? ValueGift : 0,
+                           [this] { claimed.emit(); });
     SoundController::playOnce(&SoundClips::GiftClaim);
     for (const auto& button : {btnClain, btnClainX2}) shrinkOut(*button, fadeSeconds, 0.8f);
     if (const auto display = UIGamePlayController::instance) {

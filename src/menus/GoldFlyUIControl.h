@@ -25,6 +25,9 @@ public:
     /// Claims the fourfold reward after a video.
     void _ClaimX2();
 
+    /// Within the transaction that pays the reward.
+    Signal<> claimed;
+
     Handle<Animator> BoxAnimation;
     Handle<Node> parentItem; ///< Holds the box and its buttons.
     Handle<Node> bg;

@@ -12,7 +12,7 @@ BoardTest::BoardTest() {
         auto& links = scene.addChild("links").add<BoardLinks>();
         links.ShowWin.connect([this] { ++wins; });
         links.iUpdateWarning.connect([this] { ++nudges; });
-        links.showGoldGift.connect([this](int gold) { giftedGold += gold; });
+        links.PanelGoldGift.Show.connect([this](int gold) { giftedGold += gold; });
         view.emplace(buildBoard(layers));
     };
     world.scenes.add(ObjectTag::SceneGamePlay, {build, {}});

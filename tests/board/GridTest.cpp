@@ -53,6 +53,21 @@ TEST_F(GridTest, ALevelGoesOnWhereItWasLeft) {
     EXPECT_EQ(storedPlayer().KnowLedge, 3 + 1 + 2);
 }
 
+TEST_F(GridTest, AKillAtTheReleaseKeepsTheWordItsCoinsAndEvenTheWin) {
+    play(10, challenge);
+    swipe("STAR");
+    EXPECT_EQ(stateOf(0, 0), "Show");
+    killAndReturn(10, challenge);
+    EXPECT_EQ(GameManager::loadCurrentLevel(), (CurrentLevel{10, topRow, 1}));
+    EXPECT_EQ(player().Gold, 204);
+
+    swipe("ART");
+    killAndReturn(10, challenge);
+    EXPECT_EQ(storedStatus(11), StatusLevel::During);
+    EXPECT_EQ(storedPlayer().KnowLedge, 2);
+    EXPECT_EQ(storedPlayer().Gold, 207);
+}
+
 TEST_F(GridTest, AnAnswerCompletedByACrossingOneCountsWithIt) {
     reach(2);
     GameManager::saveCurrentLevel({2, {{1, 0}, {2, 0}}, 0});
@@ -86,8 +101,10 @@ TEST_F(HintTest, RevealsAndStoresItsCellsUntilTheLevelIsWonOnce) {
     EXPECT_TRUE(grid().HintWord());
     EXPECT_EQ(GameManager::loadCurrentLevel().ListIndexWord.size(), 1U);
     EXPECT_TRUE(grid().HintGreat(5));
-    EXPECT_FALSE(grid().HintGreat(5));
+    EXPECT_EQ(GameManager::loadCurrentLevel().ListIndexWord.size(), 6U) << "its price is stored in this frame";
+    EXPECT_EQ(revealedCells(), 1);
     run(0.1f);
+    EXPECT_EQ(revealedCells(), 6);
     EXPECT_EQ(GameManager::loadCurrentLevel().ListIndexWord.size(), 6U);
     EXPECT_TRUE(grid().HintGreat(5));
     run(0.1f);

@@ -55,6 +55,20 @@ TEST_F(BoardJourney, ABonusWordGoesIntoTheJarAndStaysThere) {
     EXPECT_TRUE(player.canSwipe());
 }
 
+TEST_F(BoardJourney, AFullJarPaysOnceWhetherItsGiftIsClaimedOrLostToAKill) {
+    int id = level;
+    for (const bool isClaimed : {true, false}) {
+        const int before = gold();
+        GameManager::currentData.CountBonus = 20;
+        player.swipe(aBonusWord());
+        ASSERT_TRUE(sees("CLAIM 25"));
+        if (isClaimed) press("_Claim");
+        player.restart();
+        openLevel(++id);
+        EXPECT_EQ(gold(), before + 25) << isClaimed;
+    }
+}
+
 TEST_F(BoardJourney, EachHintRevealsItsCellsForItsPrice) {
     setGold(650);
     const auto wheelLetters = lettersOnScreen();

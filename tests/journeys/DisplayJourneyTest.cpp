@@ -20,8 +20,8 @@ TEST_F(DisplayJourney, AHintTakesAFreeOneThenExactlyItsPriceThenLeadsToTheShopOn
     GameManager::currentData.CountHintRandom = 1;
     openLevel(27);
     int shopOpenings = 0;
-    display().shopRequested.clear();
-    display().shopRequested.connect([&] { ++shopOpenings; });
+    display().PanelShop.Open.clear();
+    display().PanelShop.Open.connect([&] { ++shopOpenings; });
 
     EXPECT_FALSE(display().btnHintRandom->child(1).active());
     press("_btnHint");
@@ -144,7 +144,7 @@ TEST_F(DisplayJourney, TheRatePromptComesEveryFifthLevelFrom16UntilItHasBeenShow
         loadLevel(level);
         player.step();
         bool asked = false;
-        display().rateRequested.connect([&] { asked = true; });
+        display().PanelRate.Initialize.connect([&] { asked = true; });
         player.wait(0.6f);
         EXPECT_EQ(asked, asks) << level;
     }

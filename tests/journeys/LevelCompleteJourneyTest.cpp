@@ -40,8 +40,22 @@ TEST_F(LevelCompleteJourney, ALevelUpIsPlayedBackAndItsGiftPaysOnceBeforeTheNext
     }));
     EXPECT_TRUE(counted);
     EXPECT_EQ(player.level(), 3);
+    player.wait(2);
     EXPECT_EQ(gold(), 225);
     EXPECT_EQ(player.get("Autosave")["LevelTreee"], 2);
+}
+
+TEST_F(LevelCompleteJourney, ALevelUpsGiftThatIsLeftBehindIsPaidOnceInTheNextLevel) {
+    GameManager::currentData.KnowLedge = 19;
+    openLevel(2);
+    solveLevel();
+    player.restart();
+    EXPECT_EQ(gold(), 200);
+    for (int visit = 0; visit < 2; ++visit) {
+        openLevel(3);
+        EXPECT_EQ(gold(), 225);
+        EXPECT_EQ(shownGold(), 225);
+    }
 }
 
 TEST_F(LevelCompleteJourney, AKillAtAnyMomentAfterTheWinLeavesTheSameProgress) {

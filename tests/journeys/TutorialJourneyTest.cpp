@@ -23,11 +23,11 @@ TEST_F(TutorialJourney, ANewPlayerFollowsTheHandThroughLevelOneToLevelTwo) {
     ASSERT_TRUE(sees("spell CAT"));
     EXPECT_FALSE(player.canTap("_btnHint"));
     // A finger that stays on the hand spells the word.
-    for (const auto* step : {&tutorial().step1, &tutorial().step2}) {
-        ASSERT_TRUE(player.waitUntil([&] { return step->imageHand->active(); }));
-        player.down(player.pointOf(*step->imageHand));
-        EXPECT_FALSE(step->imageHand->active());
-        for (int frame = 0; frame < 180; ++frame) player.move(player.pointOf(*step->imageHand));
+    for (const Handle<Node>& hand : {tutorial().imageHand, tutorial().imageHandStep2}) {
+        ASSERT_TRUE(player.waitUntil([&] { return hand->active(); }));
+        player.down(player.pointOf(*hand));
+        EXPECT_FALSE(hand->active());
+        for (int frame = 0; frame < 180; ++frame) player.move(player.pointOf(*hand));
         player.wait(0.2f);
         player.up();
     }
@@ -99,6 +99,11 @@ TEST_F(TutorialJourney, ACardShowsOnceBorrowsItsButtonAndPaysOnceHoweverOftenItI
         openWithOnly(card.flag, card.level);
         EXPECT_FALSE(player.canSwipe());
         EXPECT_FALSE(player.canTap(card.presented));
+        // A card with a free hint comes back until the hint is taken.
+        if (card.pickHints > 0) {
+            player.restart();
+            openLevel(card.level);
+        }
 
         press(card.close);
         player.tap(card.close);

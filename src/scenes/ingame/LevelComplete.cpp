@@ -73,7 +73,7 @@ void buildNextButton(Node& panel, WinController& win) {
     win.txtBtnNext = captionOf(next);
 
     Node& collect = next.face->addChild("collect", {0, 6});
-    label(collect, fmt::format("COLLECT {}", WinController::levelUpGold), {-44, 0}, 56, palette::white).spaced(0.04f);
+    label(collect, fmt::format("COLLECT {}", levelUpGold), {-44, 0}, 56, palette::white).spaced(0.04f);
     picture(collect, "ui/coin", {176, 0}, 72);
     win.goCollectGold = collect.setActive(false);
 }
@@ -106,6 +106,7 @@ void buildLevelComplete(const IngameParts& parts) {
                             .node()
                             .setActive(false);
     win.parentPiggy = panel.addChild("piggyHeight", nextPosition + Vec2(0, 14));
+    win.imageGold = characters::coinFlash();
     win.imageGoldFly = flyingCoin();
     win.imageInstan = layers.effects.addChild("giftCoins", win.parentimagegold->position());
 }

@@ -14,28 +14,35 @@ using namespace widgets;
 /// Puts the cards over the praise and the letters in flight, which may still be up when the bonus jar is presented.
 constexpr int cardOrder = 1;
 
-void buildDemonstration(TutorialController::Demonstration& step, Node& parent, const IngameParts& parts,
-                        const std::string& instruction) {
-    Node& plate = slab(parent, "instruction", {0, parts.layers.layout.caption.y - 14}, {1010, 144});
+Node& buildInstruction(Node& parent, const WordLayout& layout, const std::string& instruction) {
+    Node& plate = slab(parent, "instruction", {0, layout.caption.y - 14}, {1010, 144});
     label(plate, instruction, {0, 4}, 50, palette::ink, 940);
     autoplay(plate, clips::popIn());
-    step.GOTextLevel1 = plate.setActive(false);
+    return plate.setActive(false);
+}
 
-    step.GONetdut = layer(parent, "path").setActive(false);
-    step.GONetdut->add<DottedPath>(step.keys, parts.accent);
-    step.imageHand = characters::hand(parent, {0, 0}).node().setActive(false);
+Node& buildPath(Node& parent, std::array<int, 3> keys, Color color) {
+    Node& path = layer(parent, "path").setActive(false);
+    path.add<DottedPath>(keys, color);
+    return path;
 }
 
 void buildLevel1(Node& panel, TutorialController& tutorial, const IngameParts& parts) {
-    Node& shade = dimLayer(panel);
+    tutorial.tranBgTut = layer(panel, "background");
+    Node& shade = dimLayer(*tutorial.tranBgTut);
     shade.get<Image>()->color.a = 0.55f;
     autoplay(shade, clips::fadeIn());
     tutorial.bgTutorial = shade.setActive(false);
     tutorial.goUI = parts.board.goUI;
     tutorial.tranUINormal = parts.layers.board;
     tutorial.tranUIRun = layer(panel, "playArea");
-    buildDemonstration(tutorial.step1, panel, parts, "Swipe the letters to spell CAT");
-    buildDemonstration(tutorial.step2, panel, parts, "Well done! Now swipe ACT");
+
+    tutorial.GOTextLevel1 = buildInstruction(panel, parts.layers.layout, "Swipe the letters to spell CAT");
+    tutorial.GOTextLevel1Step2 = buildInstruction(panel, parts.layers.layout, "Well done! Now swipe ACT");
+    tutorial.GONetdut = buildPath(panel, TutorialController::step1Keys, parts.accent);
+    tutorial.GONetdutStep2 = buildPath(panel, TutorialController::step2Keys, parts.accent);
+    tutorial.imageHand = characters::hand(panel, {0, 0}).node().setActive(false);
+    tutorial.imageHandStep2 = characters::hand(panel, {0, 0}).node().setActive(false);
 }
 
 /// A card fills the screen, so that the buttons it borrows can stay where they are.

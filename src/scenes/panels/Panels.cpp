@@ -1,6 +1,8 @@
 #include "scenes/panels/Panels.h"
 
 #include "board/BoardLinks.h"
+#include "board/BonusJar.h"
+#include "board/UnclaimedGold.h"
 #include "core/GameManager.h"
 #include "ingame/UIGamePlayController.h"
 #include "menus/DailyGiftController.h"
@@ -55,10 +57,11 @@ void addMenuPanels(const MenuParts& menu) {
 
 void addWordScenePanels(Node& popups, UIGamePlayController& display, BoardLinks& links, Color accent) {
     display.settingsRequested.connect(buildWordSettings(popups, accent), &SettingMain::Initialize);
-    display.shopRequested.connect(buildShop(popups, accent), &ShopInGamePlay::Open);
-    display.rateRequested.connect(buildRatePrompt(popups, accent), &RankController::Initialize);
+    display.PanelShop.Open.connect(buildShop(popups, accent), &ShopInGamePlay::Open);
+    display.PanelRate.Initialize.connect(buildRatePrompt(popups, accent), &RankController::Initialize);
     GoldFlyUIControl& giftBox = buildGiftBox(popups);
-    links.showGoldGift.connect(giftBox, [&giftBox](int gold) { giftBox.Show(TypeGift::Gold, gold); });
+    links.PanelGoldGift.Show.connect(giftBox, [&giftBox](int gold) { giftBox.Show(TypeGift::Gold, gold); });
+    giftBox.claimed.connect(links, [] { unclaimedGold::markClaimed(bonusJar::rewardGold); });
 }
 
 } // namespace spellbough
