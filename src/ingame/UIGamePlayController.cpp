@@ -6,6 +6,7 @@
 #include "core/CoinBurst.h"
 #include "core/GameManager.h"
 #include "core/SoundController.h"
+#include "dictionary/DictionaryController.h"
 #include "engine/Engine.h"
 #include "engine/platform/Random.h"
 #include "ingame/AnimationController.h"
@@ -208,7 +209,7 @@ void UIGamePlayController::ShowWin() {
 
 Sequence UIGamePlayController::DelayShowWin() {
     setPiggyGuards(false);
-    dictionaryDismissed.emit();
+    dictionaryController->Close();
     PanelTutorial->CloseALL();
     // The overlay's way out does nothing once the level is won.
     PanelHintChoose->setActive(false);

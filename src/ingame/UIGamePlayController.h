@@ -7,6 +7,7 @@
 
 namespace spellbough {
 
+class DictionaryController;
 class ExtraController;
 class TutorialController;
 class WinController;
@@ -23,8 +24,8 @@ public:
 
     static inline Handle<UIGamePlayController> instance;
 
-    // Panels that open over the word game and belong to others. Swiping goes off for the shop and the dictionary, and
-    // each gives it back: the shop by calling onShopClosed(), the dictionary by itself.
+    // The menus' panels that open over the word game. Swiping goes off for the shop, which gives it back by calling
+    // onShopClosed().
 
     struct {
         Signal<> Open;
@@ -33,9 +34,6 @@ public:
         Signal<> Initialize;
     } PanelRate;
     Signal<> settingsRequested;
-    Signal<> dictionaryRequested;
-    /// The level is won, so a dictionary that is still open has to go.
-    Signal<> dictionaryDismissed;
 
     /// Gives back swiping and the buttons that the shop hid. The shop clears `isRunShowShop` once it has faded out.
     void onShopClosed();
@@ -121,6 +119,7 @@ public:
     /// Child 1 is the price tag, and child 2 the badge whose child 0 counts the free hints.
     Handle<Node> btnHintChoose, btnHintGreat, btnHintRandom;
     Handle<Node> btnDictionary;
+    Handle<DictionaryController> dictionaryController;
     int LevelUnlockHintChoose = 8;
     int LevelUnlockHinGreat = 18;
 
@@ -161,6 +160,7 @@ private:
     void chargeHint(int& freeHints, int price);
     Sequence delayShowShop();
     bool openShop();
+    void openDictionary() const;
     void payVideoReward();
 
     void offerRatePrompt();

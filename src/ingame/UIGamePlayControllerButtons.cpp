@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "core/SoundController.h"
 #include "core/StStorageLocal.h"
+#include "dictionary/DictionaryController.h"
 #include "engine/Engine.h"
 #include "ingame/AnimationController.h"
 #include "ingame/UIGamePlayController.h"
@@ -28,14 +29,6 @@ void click(Animator& button) {
 void showTopButtons(bool shown) {
     controls().btnShop->node().setActive(shown);
     controls().btnSetting->node().setActive(shown);
-}
-
-/// Swiping goes off only if there is a panel to switch it on again.
-bool openOverBoard(const Signal<>& panel) {
-    if (panel.empty()) return false;
-    GameController::instance->isEnbleSlideLine = false;
-    panel.emit();
-    return true;
 }
 
 } // namespace
@@ -117,7 +110,10 @@ void UIGamePlayController::_btnShop() {
 bool UIGamePlayController::openShop() {
     if (isShopOpen) return false;
     click(*controls().btnShop);
-    return isShopOpen = openOverBoard(PanelShop.Open);
+    isShopOpen = true;
+    GameController::instance->isEnbleSlideLine = false;
+    PanelShop.Open.emit();
+    return true;
 }
 
 void UIGamePlayController::onShopClosed() {
@@ -170,14 +166,18 @@ void UIGamePlayController::_btnShowMeanWord() {
 }
 
 void UIGamePlayController::_btnDictionaryIngame() {
-    if (isPlayOver()) return;
-    SoundController::playOnce(&SoundClips::ButtonIn);
-    openOverBoard(dictionaryRequested);
+    if (!isPlayOver()) openDictionary();
 }
 
 void UIGamePlayController::_btnDictionaryWin() {
+    openDictionary();
+    PanelWin->efQuangSang->setActive(false);
+}
+
+void UIGamePlayController::openDictionary() const {
     SoundController::playOnce(&SoundClips::ButtonIn);
-    if (openOverBoard(dictionaryRequested)) PanelWin->efQuangSang->setActive(false);
+    dictionaryController->Initialize();
+    GameController::instance->isEnbleSlideLine = false;
 }
 
 void UIGamePlayController::onDictionaryClosed() {

@@ -46,8 +46,7 @@ void connect(DictionaryController& dictionary, UIGamePlayController& display) {
         for (const Word& found : GameController::instance->ListAllWordActive) words.push_back(found.word);
         return words;
     };
-    display.dictionaryRequested.connect(dictionary, &DictionaryController::Initialize);
-    display.dictionaryDismissed.connect(dictionary, &DictionaryController::Close);
+    display.dictionaryController = dictionary;
     dictionary.closePressed.connect(display, &UIGamePlayController::resumeSwiping);
     dictionary.closed.connect(display, &UIGamePlayController::onDictionaryClosed);
 }
