@@ -21,15 +21,19 @@ void WinController::_btnNextLEvel() {
         leave(delayReturnMainmenu());
         return;
     }
-    SoundController::playOnce(&SoundClips::ButtonBack);
-    if (isBOnusTree)
+    if (isBOnusTree) {
+        SoundController::playOnce(&SoundClips::ButtonBack);
         start(delayNextToTree());
-    else if (cHeckGiftBonus())
+    } else if (cHeckGiftBonus()) {
+        SoundController::play(&SoundClips::ButtonBack);
         endPage();
-    else if (GameManager::moveCursorTo(LevelCurrent + 1))
+    } else if (GameManager::moveCursorTo(LevelCurrent + 1)) {
+        SoundController::playOnce(&SoundClips::ButtonBack);
         leave(delayNextMap());
-    else
+    } else {
+        SoundController::play(&SoundClips::ButtonBack);
         leave(delayReturnLisstLevel());
+    }
 }
 
 bool WinController::cHeckGiftBonus() const {

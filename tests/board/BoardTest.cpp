@@ -13,7 +13,7 @@ BoardTest::BoardTest() {
         links.ShowWin.connect([this] { ++wins; });
         links.iUpdateWarning.connect([this] { ++nudges; });
         links.PanelGoldGift.Show.connect([this](int gold) { giftedGold += gold; });
-        view.emplace(buildBoard(layers));
+        view.emplace(buildBoard(layers, Color{}));
     };
     world.scenes.add(ObjectTag::SceneGamePlay, {build, {}});
     world.scenes.add(ObjectTag::SceneMainMenu, {[](Node& /*scene*/) {}, {}});

@@ -57,6 +57,7 @@ LoadColorIngame& buildPageTheme(Node& root, const WordLayers& layers) {
     auto& theme = root.addChild("Background").add<LoadColorIngame>();
     theme.Parentbg = theme.node();
     theme.ListbgIngame = pageThemes();
+    theme.imagecontentBlack = "board/wheel_dark";
     layers.canvas.add<SetCanvasIngame>().canvas = layers.canvas.get<Canvas>();
     return theme;
 }

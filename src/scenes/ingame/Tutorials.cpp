@@ -14,9 +14,12 @@ using namespace widgets;
 /// Puts the cards over the praise and the letters in flight, which may still be up when the bonus jar is presented.
 constexpr int cardOrder = 1;
 
+/// Halfway between level 1's three rows of cells and the word strip, so that it covers neither.
 Node& buildInstruction(Node& parent, const WordLayout& layout, const std::string& instruction) {
-    Node& plate = slab(parent, "instruction", {0, layout.caption.y - 14}, {1010, 144});
-    label(plate, instruction, {0, 4}, 50, palette::ink, 940);
+    const float gridBottom = layout.grid.center().y - 280;
+    const float stripTop = layout.strip.y + 42;
+    Node& plate = slab(parent, "instruction", {0, (gridBottom + stripTop) / 2 + 2}, {840, 96}, palette::cream, 48);
+    label(plate, instruction, {0, 3}, 48, palette::ink, 780);
     autoplay(plate, clips::popIn());
     return plate.setActive(false);
 }
@@ -72,8 +75,8 @@ void explain(const Card& card, const std::string& iconName, const std::string& s
 void pointAt(const Card& card, Vec2 button) {
     autoplay(glow(card.root, button, 340, palette::gold.withAlpha(0.85f)).node(), clips::pulse("", 1.2f));
     const float inward = button.x < 0 ? 1 : -1;
-    Node& pointer = card.root.addChild("pointer", button + Vec2(inward * 160, 0)).setRotation(inward * -90);
-    autoplay(icon(pointer, "down", {0, 0}, 120, palette::gold).node(), clips::bob("", 16, 0.9f));
+    Node& pointer = card.root.addChild("pointer", button + Vec2(inward * 140, 0)).setRotation(inward * -90);
+    autoplay(icon(pointer, "down", {0, 0}, 104, palette::gold).node(), clips::bob("", 16, 0.9f));
 }
 
 void mentionFreeHint(const Card& card) {

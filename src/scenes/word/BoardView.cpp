@@ -28,19 +28,19 @@ Button& buildPickOverlay(Node& parent, const WordLayout& layout, ListAnswerContr
     grid.PanelHintChoose = overlay;
     grid.TranParenAnserHint = addGridArea(overlay, layout);
 
-    Node& prompt = card(overlay, "", layout.wheel + Vec2(0, 40), {820, 560});
+    Node& prompt = card(overlay, "", layout.wheel, {820, WordLayout::wheelDiameter + 8});
     autoplay(prompt, clips::fadeIn("", 0.2f).y("", {{0, -40}, {0.3f, 0, Ease::OutCubic}}));
-    autoplay(picture(prompt, "ui/hint_pick", {0, 160}, 140).node(), clips::pulse());
-    label(prompt, "PICK A CELL", {0, 36}, 60).spaced(0.05f);
-    label(prompt, "Tap an empty cell to see its letter.", {0, -40}, 40, palette::slate, 740);
-    Button& exit = wideButton(prompt, "_btnExitHintChoose", "CANCEL", {0, -166}, palette::slate, {400, 120});
+    autoplay(picture(prompt, "ui/hint_pick", {0, 180}, 170).node(), clips::pulse());
+    label(prompt, "PICK A CELL", {0, 30}, 60).spaced(0.05f);
+    label(prompt, "Tap an empty cell to see its letter.", {0, -52}, 40, palette::slate, 740);
+    Button& exit = wideButton(prompt, "_btnExitHintChoose", "CANCEL", {0, -194}, palette::slate, {400, 120});
     overlay.setActive(false);
     return exit;
 }
 
 } // namespace
 
-BoardView buildBoard(const WordLayers& layers) {
+BoardView buildBoard(const WordLayers& layers, Color accent) {
     const WordLayout& layout = layers.layout;
     Node& playArea = layer(layers.board, "goUI");
     // They start in this order: the level, the grid with the stored progress, and then the swipe line.
@@ -66,7 +66,7 @@ BoardView buildBoard(const WordLayers& layers) {
             .WordContainer = wheel.surface,
             .WordLinked = pill,
             .PanelCombo = combo.node(),
-            .PanelWordExtrac = buildBonusPanel(layers.popups),
+            .PanelWordExtrac = buildBonusPanel(layers.popups, accent),
             .PanelHintChoose = *grid.PanelHintChoose,
             .ParentHintChoose = *grid.TranParenAnserHint,
             .btnExitHintChoose = exitPick,

@@ -28,7 +28,7 @@ struct BoardView {
     Node& ParenTutChangleWord;
 };
 
-/// Builds the board and wires its components to one another.
-BoardView buildBoard(const WordLayers& layers);
+/// Builds the board and wires its components to one another. `accent` is the page's main colour.
+BoardView buildBoard(const WordLayers& layers, Color accent);
 
 } // namespace spellbough

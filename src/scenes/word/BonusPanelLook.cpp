@@ -31,7 +31,7 @@ void addList(Node& card, ExtraController& extra) {
 
 void addProgress(Node& card, ExtraController& extra) {
     label(card, "Fill the jar to earn a gift", {0, -258}, 42, palette::ink, 720);
-    const auto [track, fill] = progressBar(card, "bar", {-70, -372}, {600, 76}, palette::gold, palette::sand);
+    const auto [track, fill] = progressBar(card, "bar", {-86, -372}, {568, 76}, palette::gold, palette::sand);
     extra.Slide = fill;
     extra.txtSlide = label(track, "", {0, 0}, 44);
 
@@ -43,8 +43,8 @@ void addProgress(Node& card, ExtraController& extra) {
 
 } // namespace
 
-Node& buildBonusPanel(Node& parent) {
-    auto [root, card] = popup(parent, "BONUS WORDS", {860, 1000});
+Node& buildBonusPanel(Node& parent, Color accent) {
+    auto [root, card] = popup(parent, "BONUS WORDS", {860, 1000}, accent);
     animatePopup(root);
     auto& extra = root.add<ExtraController>();
     addList(card, extra);

@@ -5,6 +5,6 @@
 namespace spellbough {
 
 /// Adds the bonus-word panel, closed. The node carries ExtraController.
-Node& buildBonusPanel(Node& parent);
+Node& buildBonusPanel(Node& parent, Color accent);
 
 } // namespace spellbough

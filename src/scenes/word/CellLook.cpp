@@ -15,6 +15,7 @@ using namespace widgets;
 /// Everything is drawn for a cell of this size, and scaled to the real one.
 constexpr Vec2 cellSize{180};
 constexpr float cornerRadius = 30;
+constexpr float rimWidth = 5;
 
 class ScaleToCell final : public Component {
     void onResize() override { node().child(0).setScale(node().size().x / cellSize.x); }
@@ -118,6 +119,9 @@ void buildLetterCell(Node& node) {
     cell.imageBaclk = "board/cell_dark";
     cell.spriteBlack = "board/highlight_dark";
     cell.spriteWhite = "board/highlight_light";
+    // Keeps a pale cell apart from a sun or a cloud behind it.
+    panel(layers, "rim", {0, 0}, cellSize + 2 * rimWidth, palette::ink.withAlpha(0.3f), cornerRadius + rimWidth)
+        .outlined(rimWidth + 1);
     cell.imgBefore = panel(layers, "before", {0, 0}, cellSize, palette::white, cornerRadius);
     cell.imgBefore->node().alpha = 0.95f;
     cell.imgMark = cover("mark", "board/cell_mark");

@@ -23,9 +23,10 @@ void build(Node& root) {
     const WordLayers layers(root);
     auto& links = root.addChild("links").add<BoardLinks>();
     LoadColorIngame& theme = buildPageTheme(root, layers);
-    const BoardView board = buildBoard(layers);
+    const Color accent = theme.ListbgIngame.at(currentPageIndex()).ColorMain;
+    const BoardView board = buildBoard(layers, accent);
     UIGamePlayController& display = buildIngameScreens(layers, board, links, theme);
-    addWordScenePanels(layers.popups, display, links, theme.ListbgIngame.at(currentPageIndex()).ColorMain);
+    addWordScenePanels(layers.popups, display, links, accent);
 }
 
 std::vector<std::string> largeArt() {
