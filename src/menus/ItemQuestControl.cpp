@@ -63,13 +63,14 @@ void ItemQuestControl::_btnClaim() {
         GameManager::SaveDataQuest();
     });
 
+    // Before the coins set off, so that the counter waits for them and never runs backward.
+    ListMapController::instance->upDateUIListMEnu();
     QuestController& panel = *QuestController::instance;
     if (current.typeGift == TypeGift::Gold) panel.ShowAnimGold(current.CountGift);
     if (isDaily)
         panel.checkvalueClaimGift();
     else
         after(claimedMarkSeconds, [this] { moveOn(); });
-    ListMapController::instance->upDateUIListMEnu();
     show();
 }
 

@@ -79,7 +79,7 @@ void QuestController::CreateItemQuest() {
             row->destroy();
         }
     }
-    for (const std::size_t place : questRules::mainTab(GameManager::currentDataQuest.ListQuestMain))
+    for (const std::size_t place : questRules::HidenQuestMain(GameManager::currentDataQuest.ListQuestMain))
         addRow(*ParentMain, false, place);
     for (std::size_t place = 0; place < dailyQuests().size(); ++place) addRow(*ParentDaily, true, place);
 }
@@ -133,7 +133,8 @@ void QuestController::changevalueSlide(float a) {
 }
 
 void QuestController::_btnRewwardBonus() {
-    after(bonusDelay, [this] { payBonus(); });
+    // On the bus, so that closing the panel straight after the last claim does not forfeit the bonus.
+    EventDispatcher::Instance().after(bonusDelay, [this] { payBonus(); });
 }
 
 void QuestController::payBonus() {

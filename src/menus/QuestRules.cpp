@@ -26,7 +26,7 @@ std::optional<std::size_t> nextOfKind(const std::vector<ItemQuest>& quests, Type
     return next;
 }
 
-std::vector<std::size_t> mainTab(const std::vector<ItemQuest>& quests) {
+std::vector<std::size_t> HidenQuestMain(const std::vector<ItemQuest>& quests) {
     using enum TypeQuest;
     std::vector<std::size_t> shown;
     for (const TypeQuest kind :

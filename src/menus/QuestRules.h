@@ -17,8 +17,8 @@ std::vector<ItemQuest> drawDaily(const std::vector<QuestRoot>& rows, int count, 
 
 /// The uncollected quest of that kind with the smallest target.
 std::optional<std::size_t> nextOfKind(const std::vector<ItemQuest>& quests, TypeQuest kind);
-/// The next quest of each kind that the main tab shows, in the tab's order.
-std::vector<std::size_t> mainTab(const std::vector<ItemQuest>& quests);
+/// The next quest of each kind that the main tab shows, in the tab's order. All the others stay hidden.
+std::vector<std::size_t> HidenQuestMain(const std::vector<ItemQuest>& quests);
 
 bool isClaimable(const ItemQuest& quest);
 int countCollected(const std::vector<ItemQuest>& quests);

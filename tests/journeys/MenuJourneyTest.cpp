@@ -1,6 +1,5 @@
 #include "Journey.h"
 #include "core/StStorageLocal.h"
-#include "engine/ui/Button.h"
 #include "menus/ControllerUI.h"
 #include "menus/ListGroupController.h"
 #include "menus/ListMapController.h"
@@ -40,6 +39,8 @@ protected:
             EXPECT_FALSE(player.canTap("_btnRewwardBonus"));
             press(row);
         }
+        // Before the bonus is due.
+        closeQuests();
         player.wait(5);
     }
     void openQuests() {
@@ -163,6 +164,7 @@ TEST_F(MenuJourney, DailyQuestsAndTheirBonusPayOnceADay) {
         expected += 300 + QuestController::bonusGold;
         EXPECT_EQ(gold(), expected);
         EXPECT_TRUE(player.shows(std::to_string(expected)));
+        openQuests();
         press("_btnRewwardBonus");
         player.wait(2);
 
@@ -241,6 +243,48 @@ TEST_F(MenuJourney, TheShopOpenedFromTheLevelListLeadsBackToTheBrowser) {
         press("Close");
     }
     EXPECT_TRUE(sees("ROOM 1"));
+}
+
+TEST_F(MenuJourney, TheMainScreenOpensAgainAfterBeingClosedHalfOpen) {
+    launchAt(7);
+    player.moveClock(secondsInDay);
+    engine().scenes.load(ObjectTag::SceneMainMenu);
+    player.wait(0.1f);
+    ASSERT_TRUE(arrivesAt("_btnDailyGift"));
+    player.wait(0.6f);
+    ASSERT_FALSE(MainUIController::instance->isEnibleClick);
+    press("_btnDailyGift");
+    player.wait(2);
+    player.moveClock(-secondsInDay);
+    press("_btnBack");
+    player.wait(3);
+    press("_btnSetting");
+    EXPECT_TRUE(arrivesAt("_btnHelp"));
+}
+
+TEST_F(MenuJourney, ADueCardComesUpOverTheBrowserWhichStaysUnderneath) {
+    launchAt(7);
+    press("_btnPlay");
+    ASSERT_TRUE(reaches(ObjectTag::SceneGamePlay));
+    player.moveClock(secondsInDay);
+    player.wait(1.5f);
+    press("_btnBackToMenu");
+    ASSERT_TRUE(player.waitUntil([] { return GameManager::instance->CurrentPanel == EventID::PanelDailyGift; }));
+    player.wait(2);
+    press("_btnBack");
+    EXPECT_TRUE(arrivesAt("_btnClick:1"));
+    EXPECT_FALSE(player.canTap("_btnPlay"));
+}
+
+TEST_F(MenuJourney, TheRatePromptAfterAnUnlockLeavesOneScreenBehindIt) {
+    launchAt(25);
+    GameManager::instance->isUnlockListGroup = true;
+    player.put("isShowRate", true);
+    playAndGoBack();
+    press("CloseNorate");
+    ASSERT_TRUE(arrivesAt("_btnPlay"));
+    player.wait(1);
+    EXPECT_FALSE(player.shows("ROOM 1"));
 }
 
 /// Presses at random and without patience, with the daily card and the rate prompt cutting in.

@@ -40,7 +40,7 @@ TEST(QuestRules, TheMainTabShowsTheSmallestOpenTargetOfEachKind) {
     const std::vector quests{quest(FindBonusWord, 0, 5),      quest(ReachLevel, 0, 30), quest(ReachLevel, 0, 10, true),
                              quest(ReachLevel, 0, 20),        quest(ReachLevel, 0, 20), quest(LevelComplete, 0, 1),
                              quest(ComboAmazing, 3, 3, true), quest(ComboGreat, 0, 9)};
-    EXPECT_THAT(questRules::mainTab(quests), testing::ElementsAre(7, 3, 0));
+    EXPECT_THAT(questRules::HidenQuestMain(quests), testing::ElementsAre(7, 3, 0));
 }
 
 TEST(QuestRules, ClaimComesAtTheTargetAndTheDotPastIt) {
