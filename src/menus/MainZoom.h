@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/anim/Ease.h"
 #include "engine/render/Camera.h"
 
 namespace spellbough {
@@ -17,6 +18,12 @@ public:
     /// The rest view's orthographic size and height.
     float EndZoomsize = Camera::standardSize;
     float MaxYCam = 0;
+    /// Where a zoom to the rest view would start and how it would move. The menu cuts to that view and reads none.
+    float timeCameraZoom = 5;
+    float timeDelay = 1;
+    float StartZoomsize = Camera::standardSize;
+    float MinYCam = 0;
+    Ease typetween = Ease::Linear;
     bool isRunning = true; ///< The delayed opening has yet to start.
 
 private:

@@ -79,8 +79,8 @@ void QuestController::CreateItemQuest() {
             row->destroy();
         }
     }
-    for (const std::size_t place : questRules::HidenQuestMain(GameManager::currentDataQuest.ListQuestMain))
-        addRow(*ParentMain, false, place);
+    currentInit = questRules::HidenQuestMain(GameManager::currentDataQuest.ListQuestMain);
+    for (const std::size_t place : currentInit) addRow(*ParentMain, false, place);
     for (std::size_t place = 0; place < dailyQuests().size(); ++place) addRow(*ParentDaily, true, place);
 }
 
@@ -108,23 +108,28 @@ void QuestController::selectTab(bool daily) {
 }
 
 void QuestController::CheckBonusGiftDaily() {
+    currentValue = questRules::countCollected(dailyQuests());
     moveBonusBar(0, 1);
 }
 
 void QuestController::checkvalueClaimGift() {
-    moveBonusBar(currentValue, 0.5f);
+    moveBonusBar(currentValue, 0.5f).then([this] { end(); });
 }
 
-void QuestController::moveBonusBar(int from, float seconds) {
+void QuestController::end() {
     currentValue = questRules::countCollected(dailyQuests());
-    tween::cancel(*this);
-    changevalueSlide(static_cast<float>(from));
-    const auto step = [this](float a) { changevalueSlide(a); };
-    tween::value(*this, static_cast<float>(from), static_cast<float>(currentValue), seconds, step).realTime();
+}
 
+Tween& QuestController::moveBonusBar(int from, float seconds) {
     bonusPaidMark->setActive(isBonusPaidToday());
     btnRewwardBonus->interactable = questRules::allCollected(dailyQuests());
     if (btnRewwardBonus->interactable) _btnRewwardBonus();
+
+    tween::cancel(*this);
+    changevalueSlide(static_cast<float>(from));
+    const auto to = static_cast<float>(questRules::countCollected(dailyQuests()));
+    const auto step = [this](float a) { changevalueSlide(a); };
+    return tween::value(*this, static_cast<float>(from), to, seconds, step).realTime();
 }
 
 void QuestController::changevalueSlide(float a) {

@@ -8,6 +8,7 @@
 namespace spellbough {
 
 class GoldController;
+class Tween;
 struct ItemQuest;
 
 /// The quest panel, with a tab of daily quests and one of main quests. It rebuilds itself from the records at each
@@ -65,11 +66,14 @@ private:
     static void checkTimeNextDay();
     void addRow(Node& parent, bool isDaily, std::size_t place);
     void selectTab(bool daily);
-    void moveBonusBar(int from, float seconds);
+    Tween& moveBonusBar(int from, float seconds);
+    /// The bar has come to rest.
+    void end();
     void changevalueSlide(float a);
     void payBonus();
 
-    int currentValue = 0; ///< The collected count that the bar shows.
+    std::vector<std::size_t> currentInit; ///< The main tab's quests, by their place in the main list.
+    int currentValue = 0;                 ///< The collected count that the bar shows.
 };
 
 } // namespace spellbough

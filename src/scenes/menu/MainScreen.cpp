@@ -14,6 +14,8 @@ namespace {
 using namespace widgets;
 
 constexpr float hilltop = -3.1f;
+/// Keeps the crown under the logo. It is safe here, where nothing cuts the tree.
+constexpr float treeScale = 0.84f;
 constexpr Vec2 footerPosition{0, 200};
 constexpr Vec2 logoPosition{0, -290};
 constexpr Vec2 sunPosition{0, -545};
@@ -22,7 +24,8 @@ constexpr float sideButtonX = 420;
 
 void buildHome(Node& home) {
     home.setPosition({0, hilltop});
-    buildShowTree(home.addChild("tree"), {0, 0}, {.tapGust = true});
+    TreeGenerator& generator = buildShowTree(home.addChild("tree"), {0, 0}, {.tapGust = true});
+    generator.onSpawnNewTree.connect([&generator] { generator.currentTree->treeScale = treeScale; });
     buildScenery(home, "menu");
 }
 
