@@ -95,6 +95,7 @@ void ShowAds::requestInterstitial() {
     AdEvents events{
         .loaded = deferred(&ShowAds::HandleInterstitialLoaded),
         .failedToLoad = [failed = deferred(&ShowAds::HandleOnAdFailedToLoad)](const std::string&) { failed(); },
+        .opening = deferred(&ShowAds::HandleInterstitialOpening),
         .closed = deferred(&ShowAds::HandleInterstitialClose),
     };
     interstitial = services.ads.create(AdKind::Interstitial, GlobalVariable::interadunit, std::move(events));
@@ -135,7 +136,7 @@ void ShowAds::ShowAd(std::function<void()> onSuccess) {
 }
 
 void ShowAds::requestRewardedVideo() {
-    if (!rewardBasedVideo) {
+    if (!std::exchange(rewardBasedEventHandlersSet, true)) {
         AdEvents events{
             .loaded = logs("HandleAdLoadedVideoRewarded"),
             .opening = logs("HandleAdOpeningVideoRewarded"),

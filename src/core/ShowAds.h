@@ -41,6 +41,8 @@ private:
 
     void HandleInterstitialLoaded();
     void HandleOnAdFailedToLoad();
+    /// The service pauses the game by itself, which leaves nothing to do here.
+    void HandleInterstitialOpening() {}
     void HandleInterstitialClose();
     void HandleAdLoaded();
     void HandleFailedToLoad();
@@ -55,6 +57,7 @@ private:
     std::function<void()> onSuccessEvent;
     double timecallshowinter = 0;    ///< Game time of the last interstitial attempt or video reward.
     float timeReloadIntersitial = 0; ///< The current wait before a failed interstitial load is tried again.
+    bool rewardBasedEventHandlersSet = false;
     bool isInitializedBanner = false;
     bool isAdOnScreen = false;
     bool isPausedByAd = false;

@@ -4,11 +4,12 @@ namespace spellbough {
 
 void ColliderFitter::onCreate() {
     takeCollider();
+    rectTransform = node();
     onResize();
 }
 
 void ColliderFitter::onResize() {
-    fit(node().rect());
+    if (rectTransform) fit(rectTransform->rect());
 }
 
 void BoxColliderFitter::fit(const Rect& rect) {

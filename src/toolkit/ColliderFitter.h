@@ -6,6 +6,11 @@ namespace spellbough {
 
 /// Keeps a collider on its node, which it adds if need be, matched to the node's rectangle.
 class ColliderFitter : public Component {
+public:
+    /// The rectangle that is followed: its own node's, from creation on.
+    Handle<Node> rectTransform;
+
+private:
     void onCreate() override;
     void onResize() override;
     virtual void takeCollider() = 0;

@@ -79,7 +79,7 @@ void PopupGenerator::moveAbove(Camera& main, const Canvas& top, int layerNumber)
 void PopupGenerator::onStart() {
     bgTColor = background->color;
     usBgTColor = unsupportBackground->color;
-    if (!currentBackground) dimWith(*background, bgTColor, *unsupportBackground);
+    if (std::isnan(toAlpha)) dimWith(*background, bgTColor, *unsupportBackground);
     shader = BlurShader::load("PopupMobileBlur");
     animateShow(showTime);
 }
@@ -109,6 +109,7 @@ void PopupGenerator::dimWith(Image& shown, Color fullStrength, Image& hidden) {
     shown.node().setActive(true);
     currentBackground = shown;
     toColor = fullStrength;
+    toAlpha = fullStrength.a;
 }
 
 void PopupGenerator::animate(Vec2 range, float duration, const Curve& curve) {
@@ -123,7 +124,7 @@ void PopupGenerator::setStrength(float strength) {
         blur->blurSize = 10 * strength;
         blur->iterations = static_cast<int>(3 * strength) + 1;
     }
-    if (currentBackground) currentBackground->color = toColor.withAlpha(toColor.a * strength);
+    if (currentBackground) currentBackground->color = toColor.withAlpha(toAlpha * strength);
 }
 
 void PopupGenerator::removeTween() {

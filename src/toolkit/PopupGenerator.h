@@ -49,6 +49,8 @@ private:
     BlurShader shader;
     Handle<Image> currentBackground;
     Color toColor;
+    /// Not a number until a dim layer has been chosen.
+    float toAlpha = std::numeric_limits<float>::quiet_NaN();
     Handle<CameraBlur> blur;
     Handle<TweenActionTree> tweenAction;
 };

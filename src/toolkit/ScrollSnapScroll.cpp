@@ -22,6 +22,7 @@ void ScrollSnapScroll::onCreate() {
     onLerpComplete.clear();
     onRelease.clear();
     scrollRect = node().get<ScrollView>();
+    canvasGroup = node();
     content = scrollRect->content;
     cellSize = Handle<GridLayout>(content->get<GridLayout>())->cellSize;
 
@@ -36,6 +37,7 @@ void ScrollSnapScroll::onCreate() {
 
     resizeContent();
     setContentX(CalculateTargetPoisition(cellIndex));
+    if (startingIndex < LayoutElementCount()) MoveToIndex(startingIndex);
 }
 
 int ScrollSnapScroll::CurrentIndex() const {
@@ -59,7 +61,7 @@ int ScrollSnapScroll::CalculateMaxIndex() const {
 void ScrollSnapScroll::MoveToIndex(int newCellIndex) {
     if (newCellIndex >= 0 && newCellIndex <= CalculateMaxIndex()) selectCell(newCellIndex);
     onRelease.emit(cellIndex);
-    releasedPosition = CalculateTargetPoisition(cellIndex);
+    releasedPosition = targetPosition = CalculateTargetPoisition(cellIndex);
     setContentX(releasedPosition);
 }
 
@@ -79,10 +81,10 @@ void ScrollSnapScroll::OnDrag(const PointerEvent& data) {
 void ScrollSnapScroll::OnEndDrag(const PointerEvent& data) {
     if (!std::exchange(indexChangeTriggered, false) && dragOffset() * 100 <= triggerPercent) return StartLerping();
     const int direction = data.pressPosition.x > data.position.x ? 1 : -1;
-    SnapToIndex(cellIndex + direction * CalculateScrollingAmount());
+    SnapToIndex(cellIndex + direction * CalculateScrollingAmount(data));
 }
 
-int ScrollSnapScroll::CalculateScrollingAmount() const {
+int ScrollSnapScroll::CalculateScrollingAmount(const PointerEvent& /*data*/) const {
     const float whole = std::floor(dragOffset());
     const bool goesOn = whole == 0 || (dragOffset() - whole) * 100 > triggerPercent;
     return static_cast<int>(whole) + (goesOn ? 1 : 0);
@@ -90,20 +92,20 @@ int ScrollSnapScroll::CalculateScrollingAmount() const {
 
 void ScrollSnapScroll::StartLerping() {
     releasedPosition = contentX();
+    targetPosition = CalculateTargetPoisition(cellIndex);
     lerpStartedAt = engine().time.realNow;
-    node().blocksPointer = false;
+    canvasGroup->blocksPointer = false;
     isLerping = true;
 }
 
 void ScrollSnapScroll::onLateUpdate(float /*dt*/) {
     if (!isLerping) return;
     const float elapsed = static_cast<float>(engine().time.realNow - lerpStartedAt) * millisecondsPerSecond;
-    const float target = CalculateTargetPoisition(cellIndex);
-    setContentX(elapsed < lerpTimeMilliSeconds ? std::lerp(releasedPosition, target, elapsed / lerpTimeMilliSeconds)
-                                               : target);
-    if (std::abs(contentX() - target) >= arrivalTolerance) return;
+    const float share = elapsed < lerpTimeMilliSeconds ? elapsed / lerpTimeMilliSeconds : 1;
+    setContentX(std::lerp(releasedPosition, targetPosition, share));
+    if (std::abs(contentX() - targetPosition) >= arrivalTolerance) return;
     isLerping = false;
-    node().blocksPointer = true;
+    canvasGroup->blocksPointer = true;
     const bool wraps = std::exchange(wrapsAfterGlide_, false);
     onLerpComplete.emit();
     if (wraps) WrapElementAround();
@@ -142,7 +144,7 @@ void ScrollSnapScroll::UnshiftLayoutElement(LayoutElement& element) {
 void ScrollSnapScroll::PopLayoutElement() {
     const auto elements = content->findAll<LayoutElement>();
     if (elements.empty()) return;
-    if (cellIndex > 0 && cellIndex == CalculateMaxIndex()) --cellIndex;
+    if (cellIndex > 0 && cellIndex == CalculateMaxIndex()) targetPosition = CalculateTargetPoisition(--cellIndex);
     discard(*elements.back());
     resizeContent();
 }
@@ -172,6 +174,7 @@ void ScrollSnapScroll::selectCell(int index) {
 void ScrollSnapScroll::renumberCells(int by) {
     cellIndex += by;
     releasedPosition += CalculateTargetPoisition(by);
+    targetPosition += CalculateTargetPoisition(by);
     setContentX(contentX() + CalculateTargetPoisition(by));
 }
 

@@ -41,7 +41,7 @@ public:
     /// The last cell that the content can rest on.
     int CalculateMaxIndex() const;
     /// The cells that a drag ending now would move.
-    int CalculateScrollingAmount() const;
+    int CalculateScrollingAmount(const PointerEvent& data) const;
 
     void OnDrag(const PointerEvent& data);
     void OnEndDrag(const PointerEvent& data);
@@ -65,14 +65,17 @@ private:
     int actualIndex = 0;
     int cellIndex = 0;
     Handle<ScrollView> scrollRect;
+    /// Lets presses through during a glide.
+    Handle<Node> canvasGroup;
     Handle<Node> content;
     Vec2 cellSize{1};
     bool indexChangeTriggered = false;
     bool isLerping = false;
     bool wrapsAfterGlide_ = false;
     double lerpStartedAt = 0;
-    /// The content's x when the glide began.
+    /// The content's x when the glide began, and where it will end.
     float releasedPosition = 0;
+    float targetPosition = 0;
 };
 
 } // namespace spellbough

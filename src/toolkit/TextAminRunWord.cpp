@@ -16,6 +16,19 @@ int characterCount(std::string_view text) {
     return static_cast<int>(std::ranges::count_if(text, beginsCharacter));
 }
 
+/// Where the character of that index begins, or the end of the text.
+std::size_t byteOffset(std::string_view text, int index) {
+    const auto found =
+        std::ranges::find_if(text, [&index](char byte) { return beginsCharacter(byte) && index-- == 0; });
+    return static_cast<std::size_t>(found - text.begin());
+}
+
+/// The first `typed` characters, and a blank for each of the others.
+std::string partlyTyped(std::string_view text, int typed) {
+    const std::size_t cut = byteOffset(text, typed);
+    return std::string(text.substr(0, cut)).append(characterCount(text.substr(cut)), ' ');
+}
+
 } // namespace
 
 void TextAminRunWord::StartTypewriter() {
@@ -28,25 +41,6 @@ void TextAminRunWord::SkipTypewriter() {
     characterIndex_ = std::max(characterCount(ORIGINAL_TEXT) - 1, 0);
 }
 
-std::string TextAminRunWord::partlyTyped(std::string_view text, int typed) {
-    std::string shown;
-    int index = -1;
-    int breaksToCome = 0;
-    for (const char byte : text) {
-        if (beginsCharacter(byte)) ++index;
-        if (index < typed) {
-            shown += byte;
-        } else if (byte == '\n') {
-            shown += '\n';
-            ++breaksToCome;
-        } else if (beginsCharacter(byte)) {
-            shown += ' ';
-        }
-    }
-    // A line break still to come has a blank too, at the very end.
-    return shown.append(breaksToCome, ' ');
-}
-
 void TextAminRunWord::onEnable() {
     ORIGINAL_TEXT = std::exchange(node().ensure<Text>().text, {});
     start_ = false;
@@ -54,11 +48,32 @@ void TextAminRunWord::onEnable() {
 }
 
 void TextAminRunWord::onUpdate(float /*dt*/) {
-    if (std::exchange(start_, false) && characterIndex_ <= characterCount(ORIGINAL_TEXT)) start(MakeRandomText());
+    if (!std::exchange(start_, false) || characterIndex_ > characterCount(ORIGINAL_TEXT)) return;
+    start(ORIGINAL_TEXT.find('\n') == std::string::npos ? MakeRandomText() : MakeRandomTextWithNewLine());
 }
 
 Sequence TextAminRunWord::MakeRandomText() {
-    node().ensure<Text>().text = partlyTyped(ORIGINAL_TEXT, characterIndex_);
+    return showStep(partlyTyped(ORIGINAL_TEXT, characterIndex_));
+}
+
+Sequence TextAminRunWord::MakeRandomTextWithNewLine() {
+    return showStep(InsertNewLine(partlyTyped(ORIGINAL_TEXT, characterIndex_)));
+}
+
+std::string TextAminRunWord::InsertNewLine(std::string shown) {
+    n_l_list.clear();
+    for (int index = 0; const char byte : ORIGINAL_TEXT) {
+        if (byte == '\n') n_l_list.push_back(index);
+        if (beginsCharacter(byte)) ++index;
+    }
+    for (const int index : n_l_list) {
+        if (index >= characterIndex_) shown.insert(byteOffset(shown, index), 1, '\n');
+    }
+    return shown;
+}
+
+Sequence TextAminRunWord::showStep(std::string shown) {
+    node().ensure<Text>().text = std::move(shown);
     co_await seconds(stepPause);
     ++characterIndex_;
     start_ = true;

@@ -16,18 +16,21 @@ public:
     /// Shows the whole text within two steps.
     void SkipTypewriter();
 
-    /// What shows once `typed` characters of `text` are typed.
-    static std::string partlyTyped(std::string_view text, int typed);
-
 private:
     void onEnable() override;
     void onUpdate(float dt) override;
     /// One step of the typing; there is nothing random about it.
     Sequence MakeRandomText();
+    Sequence MakeRandomTextWithNewLine();
+    /// Puts the line breaks that are still to be typed among the blanks.
+    std::string InsertNewLine(std::string shown);
+    Sequence showStep(std::string shown);
 
     /// A step is due at the next update.
     bool start_ = false;
     int characterIndex_ = 0;
+    /// The character positions of the line breaks.
+    std::vector<int> n_l_list;
 };
 
 } // namespace spellbough

@@ -11,6 +11,7 @@ constexpr float motionTime = 0.15f;
 } // namespace
 
 void UIAppear::onCreate() {
+    cg = rect = node();
     originLocalPos = node().position();
     fromPos = originLocalPos + Vec2(value);
     originSizeDelta = node().sizeDelta();
@@ -34,18 +35,27 @@ void UIAppear::Appear() {
     if (alluias.empty()) return;
 
     if (activation) {
-        node().alpha = 0;
+        cg->alpha = 0;
         Invoke([this] { active(); }, delay);
     }
-    finish(opening(), Ease::OutBack, delay, [this] { OnOpenCompleteEvent.emit(); });
+    switch (easeType) {
+    case EaseType::MoveFrom: return moveFrom();
+    case EaseType::ScaleFrom: return scaleFrom();
+    case EaseType::SizeDeltaFrom: return resizeFrom();
+    case EaseType::SizeDeltaTo: return resizeTo();
+    case EaseType::ColorTo: return colorTo();
+    }
 }
 
 void UIAppear::Close() {
     if (alluias.empty()) return;
-    finish(closing(), Ease::InBack, closeDelay, [this] {
-        OnCloseCompleteEvent.emit();
-        deactive();
-    });
+    switch (easeType) {
+    case EaseType::MoveFrom: return closeMove();
+    case EaseType::ScaleFrom: return closeScale();
+    case EaseType::SizeDeltaFrom: return closeSizeDeltaFrom();
+    case EaseType::SizeDeltaTo: return closeSizeDeltaTo();
+    case EaseType::ColorTo: return closeColorTo();
+    }
 }
 
 void UIAppear::AppearAll() {
@@ -66,7 +76,7 @@ void UIAppear::CloseAll() {
 }
 
 void UIAppear::deactive() {
-    if (activation) node().alpha = 0;
+    if (activation) cg->alpha = 0;
 }
 
 void UIAppear::Invoke(std::function<void()> action, float wait) {
@@ -79,34 +89,64 @@ Sequence UIAppear::invokeunscaletime(std::function<void()> action, float wait) {
     action();
 }
 
-Tween& UIAppear::opening() {
-    switch (easeType) {
-    case EaseType::MoveFrom:
-        fromPos = originLocalPos + Vec2(value);
-        return tween::move(node().setPosition(fromPos), originLocalPos, motionTime);
-    case EaseType::ScaleFrom: return tween::scale(node().setScale(Vec2(value)), originScale, motionTime);
-    case EaseType::SizeDeltaFrom: node().setSizeDelta(Vec2(value)); return sizeDeltaTo(originSizeDelta);
-    case EaseType::SizeDeltaTo: node().setSizeDelta(originSizeDelta); return sizeDeltaTo(Vec2(value));
-    case EaseType::ColorTo: break;
-    }
-    image->color = originColor;
-    return tween::color(*image, {value.x, value.y, value.z, 1}, motionTime);
+void UIAppear::moveFrom() {
+    fromPos = originLocalPos + Vec2(value);
+    openWith(tween::move(rect->setPosition(fromPos), originLocalPos, motionTime));
 }
 
-Tween& UIAppear::closing() {
-    switch (easeType) {
-    case EaseType::MoveFrom: return tween::move(node(), fromPos, motionTime);
-    case EaseType::ScaleFrom: return tween::scale(node(), Vec2(value), motionTime);
-    case EaseType::SizeDeltaFrom: return sizeDeltaTo(Vec2(value));
-    case EaseType::SizeDeltaTo: return sizeDeltaTo(originSizeDelta);
-    case EaseType::ColorTo: break;
-    }
-    return tween::color(*image, originColor, motionTime);
+void UIAppear::closeMove() {
+    closeWith(tween::move(*rect, fromPos, motionTime));
+}
+
+void UIAppear::scaleFrom() {
+    openWith(tween::scale(rect->setScale(Vec2(value)), originScale, motionTime));
+}
+
+void UIAppear::closeScale() {
+    closeWith(tween::scale(*rect, Vec2(value), motionTime));
+}
+
+void UIAppear::resizeFrom() {
+    rect->setSizeDelta(Vec2(value));
+    openWith(sizeDeltaTo(originSizeDelta));
+}
+
+void UIAppear::closeSizeDeltaFrom() {
+    closeWith(sizeDeltaTo(Vec2(value)));
+}
+
+void UIAppear::resizeTo() {
+    rect->setSizeDelta(originSizeDelta);
+    openWith(sizeDeltaTo(Vec2(value)));
+}
+
+void UIAppear::closeSizeDeltaTo() {
+    closeWith(sizeDeltaTo(originSizeDelta));
+}
+
+void UIAppear::colorTo() {
+    image->color = originColor;
+    openWith(tween::color(*image, {value.x, value.y, value.z, 1}, motionTime));
+}
+
+void UIAppear::closeColorTo() {
+    closeWith(tween::color(*image, originColor, motionTime));
+}
+
+void UIAppear::openWith(Tween& motion) {
+    finish(motion, Ease::OutBack, delay, [this] { OnOpenCompleteEvent.emit(); });
+}
+
+void UIAppear::closeWith(Tween& motion) {
+    finish(motion, Ease::InBack, closeDelay, [this] {
+        OnCloseCompleteEvent.emit();
+        deactive();
+    });
 }
 
 Tween& UIAppear::sizeDeltaTo(Vec2 size) {
-    const Vec2 anchorSpan = node().size() - node().sizeDelta();
-    return tween::resize(node(), anchorSpan + size, motionTime);
+    const Vec2 anchorSpan = rect->size() - rect->sizeDelta();
+    return tween::resize(*rect, anchorSpan + size, motionTime);
 }
 
 void UIAppear::finish(Tween& motion, Ease ease, float wait, std::function<void()> then) {

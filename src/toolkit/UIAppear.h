@@ -38,15 +38,31 @@ public:
 private:
     void onCreate() override;
     void onEnable() override;
-    void active() { node().alpha = 1; }
+    void active() { cg->alpha = 1; }
     void deactive();
     void Invoke(std::function<void()> action, float wait);
     static Sequence invokeunscaletime(std::function<void()> action, float wait);
-    Tween& opening();
-    Tween& closing();
+
+    // The opening and the closing of each mode.
+    void moveFrom();
+    void closeMove();
+    void scaleFrom();
+    void closeScale();
+    void resizeFrom();
+    void closeSizeDeltaFrom();
+    void resizeTo();
+    void closeSizeDeltaTo();
+    void colorTo();
+    void closeColorTo();
+
+    void openWith(Tween& motion);
+    void closeWith(Tween& motion);
     Tween& sizeDeltaTo(Vec2 size);
     void finish(Tween& motion, Ease ease, float wait, std::function<void()> then);
 
+    /// The group whose alpha hides the element, and the rectangle that moves. Here a node is both.
+    Handle<Node> cg;
+    Handle<Node> rect;
     Vec2 originLocalPos{0};
     Vec2 fromPos{0};
     Vec2 originSizeDelta{0};

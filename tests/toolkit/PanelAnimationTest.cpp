@@ -121,11 +121,24 @@ TEST_F(PanelAnimationTest, TheMainScreenComesApartAndCallsOffAWaitingLevelPanel)
     EXPECT_EQ(screen.levelBg->color, Color{});
 }
 
-TEST(TypewriterTextTest, WhatIsStillToComeShowsAsBlanksOnItsOwnLines) {
-    const std::tuple<const char*, int, const char*> cases[] = {{"ab\ncd", 1, "a \n   "}, {"ab\ncd", 2, "ab\n   "},
-                                                               {"ab\ncd", 5, "ab\ncd"},  {"a\nb\nc", 0, " \n \n   "},
-                                                               {"éèa", 1, "é  "},        {"", 0, ""}};
-    for (const auto& [text, typed, shown] : cases) EXPECT_EQ(TextAminRunWord::partlyTyped(text, typed), shown);
+TEST_F(PanelAnimationTest, WhatIsStillToBeTypedShowsAsBlanksOnItsOwnLines) {
+    const std::vector<std::string> cases[] = {
+        {"  \n   ", "a \n   ", "ab\n   ", "ab\n  ", "ab\nc ", "ab\ncd"},
+        {" \n \n   ", "é\n \n   ", "é\n \n  ", "é\nb\n  ", "é\nb\n ", "é\nb\nc"},
+        {"   ", "é  ", "éè ", "éèa"},
+        {""},
+    };
+    for (const auto& expected : cases) {
+        Node& node = canvas.addChild("text");
+        const auto& text = node.add<Text>(expected.back()).text;
+        node.add<TextAminRunWord>();
+        std::vector<std::string> shown;
+        for (int frame = 0; frame < 20; ++frame) {
+            step();
+            if (shown.empty() || shown.back() != text) shown.push_back(text);
+        }
+        EXPECT_EQ(shown, expected);
+    }
 }
 
 TEST_F(PanelAnimationTest, TheTypewriterTypesAssignedTextPausesAndSkips) {
