@@ -46,5 +46,15 @@ TEST(MixerAudioDevice, PlaysWithADeviceAndGoesOnWithout) {
     EXPECT_TRUE(log.contains("Playing without sound"));
 }
 
+TEST(MixerAudioDevice, AMissingDeviceIsOneLine) {
+    const auto openMissingDevice = [] {
+        setenv("SDL_AUDIODRIVER", "alsa", 1);
+        setenv("AUDIODEV", "absent", 1);
+        const MixerAudioDevice device;
+        _exit(0);
+    };
+    EXPECT_EXIT(openMissingDevice(), testing::ExitedWithCode(0), "^[^\n]*Playing without sound[^\n]*\n$");
+}
+
 } // namespace
 } // namespace spellbough

@@ -158,6 +158,21 @@ TEST(Store, MovesEveryDamagedFileAsideAndDeletesNone) {
     EXPECT_EQ(resources::readFile(folder.path() / "save.db.damaged-2"), cutShort);
 }
 
+TEST(Store, MovesAsideWhatCouldNeverHoldASave) {
+    const TempFolder folder;
+    const LogCapture log;
+    const auto file = folder.path() / "save.db";
+    create_directory(file);
+    Store(folder.path()).setInt("gold", 1);
+    EXPECT_TRUE(is_directory(folder.path() / "save.db.damaged-1"));
+
+    std::string foreign = resources::readFile(file);
+    foreign.replace(foreign.find("key TEXT"), 3, "own");
+    folder.write("save.db", foreign);
+    EXPECT_TRUE(Store(folder.path()).setInt("gold", 2));
+    EXPECT_EQ(resources::readFile(folder.path() / "save.db.damaged-2"), foreign);
+}
+
 TEST(Store, RefusesASecondCopyAndAnUnusableFolder) {
     const TempFolder folder;
     const Store first(folder.path());

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioDevice.h"
 
 #include "engine/platform/Log.h"
+#include "engine/platform/QuietProbe.h"
 #include "engine/platform/Resources.h"
 
 #include <SDL.h>
@@ -16,6 +17,12 @@ namespace {
 constexpr int sampleRate = 44100;
 constexpr int bufferFrames = 1024;
 constexpr int channelCount = 32;
+
+bool openDevice() {
+    const QuietProbe quiet;
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+           Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, 2, bufferFrames, nullptr, 0) == 0;
+}
 
 int mixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
@@ -49,8 +56,7 @@ struct MixerAudioDevice::Mixer {
 };
 
 MixerAudioDevice::MixerAudioDevice() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-        Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, 2, bufferFrames, nullptr, 0) != 0) {
+    if (!openDevice()) {
         log::info("Playing without sound: {}", SDL_GetError());
         return;
     }

@@ -87,7 +87,9 @@ public:
     static std::unique_ptr<Database> open(const fs::path& file) {
         constexpr const char* durable = "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL";
         auto database = std::make_unique<Database>(uriOf(file, ""), durable);
-        if (database->status == SQLITE_NOTADB || database->status == SQLITE_CORRUPT) {
+        std::error_code missing;
+        if (database->status == SQLITE_NOTADB || database->status == SQLITE_CORRUPT ||
+            fs::is_directory(file, missing)) {
             sqlite3_db_config(database->connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
             database.reset();
             moveAside(file);
@@ -118,7 +120,7 @@ public:
         if (status != SQLITE_OK) return;
         if (const Query check = select("PRAGMA quick_check(1)"); !check)
             status = sqlite3_errcode(connection);
-        else if (textOf(check) != "ok")
+        else if (textOf(check) != "ok" || isForeign())
             status = SQLITE_CORRUPT;
     }
     Database(const Database&) = delete;
@@ -143,6 +145,9 @@ public:
     const char* lastError() const { return sqlite3_errmsg(connection); }
 
 private:
+    /// Another program's table of the same name would refuse every write, in this run and all later ones.
+    bool isForeign() { return !prepare(upsertValue) && sqlite3_errcode(connection) == SQLITE_ERROR; }
+
     template <class... Values>
     Query prepare(const char* sql, Values... values) {
         sqlite3_stmt*& statement = statements[sql];

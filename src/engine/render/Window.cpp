@@ -1,6 +1,7 @@
 #include "engine/render/Window.h"
 
 #include "engine/Engine.h"
+#include "engine/platform/QuietProbe.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Rasteriser.h"
 
@@ -28,7 +29,8 @@ public:
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) sdl::fail("there is no display to open a window on");
+        if (const QuietProbe quiet; SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            sdl::fail("there is no display to open a window on");
 
         // Finding no display, SDL settles for a driver that shows nothing.
         const std::string_view driver = SDL_GetCurrentVideoDriver();
