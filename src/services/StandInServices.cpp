@@ -35,8 +35,9 @@ void StandInServices::runUnder(Node& parent) {
     parent.addChild("Services").add<ServiceRunner>(*this);
     ads.onPause = [scaleBefore = 1.f](bool paused) mutable {
         Engine& game = engine();
-        if (paused) scaleBefore = game.time.scale;
-        game.time.scale = paused ? 0 : scaleBefore;
+        if (paused) scaleBefore = std::exchange(game.time.scale, 0.f);
+        // A scene that arrived behind the card and set time going must not get the last scene's pause back.
+        if (!paused && game.time.scale == 0) game.time.scale = scaleBefore;
         game.input.interfaceOnly = paused;
         game.setApplicationPaused(paused);
     };

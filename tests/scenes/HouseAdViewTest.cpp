@@ -59,5 +59,15 @@ TEST_F(HouseAdViewTest, AnInterstitialCoversTheGameAndClosesAtOnce) {
     EXPECT_FALSE(world.input.interfaceOnly);
 }
 
+TEST_F(HouseAdViewTest, ClosingACardDoesNotBringBackAPauseThatEndedBehindIt) {
+    GlobalVariable::timerad = 0;
+    world.time.scale = 0;
+    Bridge::instance->ShowInterstitial();
+    step(2);
+    world.time.scale = 1;
+    press("closeAd");
+    EXPECT_EQ(world.time.scale, 1);
+}
+
 } // namespace
 } // namespace spellbough
