@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/anim/TweenPlayer.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Web.h"
 #include "engine/scene/Scheduler.h"
@@ -76,6 +77,7 @@ void Engine::step(float realSeconds) {
     for (fixedDebt_ += time.delta; fixedDebt_ >= Time::fixedStep; fixedDebt_ -= Time::fixedStep) {
         scheduler_->runFixedUpdates(Time::fixedStep);
     }
+    PhysicsWorld::current().stepShare = fixedDebt_ / Time::fixedStep;
     scheduler_->runUpdates(time.delta);
     scheduler_->runSequences();
     tweens_->advance(time.delta, time.realDelta);

@@ -1,10 +1,14 @@
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
+#include "engine/render/Painter.h"
 #include "engine/render/Polyline.h"
 #include "engine/render/Window.h"
 #include "engine/ui/ScratchMask.h"
 #include "engine/ui/Text.h"
 #include "support/EngineTest.h"
+
+#include <set>
 
 namespace spellbough {
 namespace {
@@ -22,6 +26,17 @@ protected:
     }
 
     Window window{{.offscreen = true}};
+};
+
+class Batching : public EngineTest {
+protected:
+    const DrawList& paint() {
+        painter.list().textureChanges.clear();
+        painter.paintScene(screenToWindow(referenceScreen, referenceScreen));
+        return painter.list();
+    }
+
+    Painter painter;
 };
 
 TEST_F(Drawing, OrderOpacityAndClippingShowInThePixels) {
@@ -78,6 +93,41 @@ TEST_F(Drawing, SmallThingsStayBatchedAfterTheAtlasHasFilledUp) {
     text.fontSize = 60;
     EXPECT_EQ(pixel({0, 0}).r, 255);
     EXPECT_LE(window.prepare(), 2);
+}
+
+TEST_F(Batching, AFrameThatOverflowsTheAtlasIsRasterisedOnlyOnce) {
+    for (char letter = 'A'; letter <= 'z'; ++letter) canvas.addChild("text").add<Text>(std::string(1, letter), 700);
+    std::set<TextureId> pages;
+    for (const auto& change : paint().textureChanges) pages.insert(change.texture);
+    ASSERT_GT(pages.size(), 2U);
+    EXPECT_TRUE(paint().textureChanges.empty());
+    EXPECT_TRUE(paint().textureChanges.empty());
+}
+
+TEST_F(Batching, WhatIsNotANumberIsLeftOut) {
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    canvas.addChild("nowhere", {nan, 0}, {100, 100}).add<Image>(red);
+    canvas.addChild("sizeless", {0, 0}, {100, nan}).add<Image>("icon/star");
+    EXPECT_TRUE(paint().batches.empty());
+    EXPECT_TRUE(std::isnan(canvas.addChild("text").add<Text>("This has to return", nan).fittedSize()));
+}
+
+TEST_F(Batching, ABodyIsDrawnMovingEvenlyThoughSomeFramesHaveNoStep) {
+    Node& node = root.addChild("piece", {0, 0}, {1, 1});
+    node.add<Image>(red);
+    auto& body = node.add<RigidBody>();
+    body.gravityScale = 0;
+    body.velocity = {0, -5};
+    constexpr float pixelsPerFrame = 5 * 192.f / 60;
+    step(3);
+    float drawn = paint().vertices[0].position.y;
+    for (int frame = 0; frame < 20; ++frame) {
+        step();
+        const Vec2 actual = node.position();
+        const float before = std::exchange(drawn, paint().vertices[0].position.y);
+        EXPECT_NEAR(drawn - before, pixelsPerFrame, 0.05f) << frame;
+        EXPECT_EQ(node.position(), actual) << "drawing must not move the body";
+    }
 }
 
 } // namespace

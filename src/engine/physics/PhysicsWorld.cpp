@@ -153,10 +153,33 @@ void PhysicsWorld::step(float seconds) {
         world_->Step(seconds, velocityIterations, positionIterations);
         // Parents first, or moving one would drag a body below it out of its own place.
         std::ranges::sort(bodies_, {}, &Body::depth);
-        for (const Body& body : bodies_) writeBack(*body.body, *body.source);
+        for (Body& body : bodies_) {
+            const Node& node = body.source->node();
+            const Pose before{node.anchoredPosition(), node.rotation()};
+            writeBack(*body.body, *body.source);
+            body.stride = {node.anchoredPosition() - before.position, node.rotation() - before.rotation};
+        }
         noteContacts();
     }
     contacts_.report();
+}
+
+PhysicsWorld::BetweenSteps::BetweenSteps() : world_(current()) {
+    const float back = 1 - world_.stepShare;
+    for (Body& body : world_.bodies_) {
+        if (!runs(body.source)) continue;
+        Node& node = body.source->node();
+        body.actual = {node.anchoredPosition(), node.rotation()};
+        node.setAnchoredPosition(body.actual.position - body.stride.position * back);
+        node.setRotation(body.actual.rotation - body.stride.rotation * back);
+    }
+}
+
+PhysicsWorld::BetweenSteps::~BetweenSteps() {
+    for (const Body& body : world_.bodies_) {
+        if (runs(body.source))
+            body.source->node().setAnchoredPosition(body.actual.position).setRotation(body.actual.rotation);
+    }
 }
 
 void PhysicsWorld::dropStopped() {

@@ -23,11 +23,36 @@ public:
 
     void step(float seconds);
 
+    /// How far the frame's time has got towards the next fixed step, from 0 to 1.
+    float stepShare = 1;
+
+    /// While one lives, each body's node stands between its last two steps, so that 50 steps a second look even at any
+    /// frame rate. It is for drawing only: the game's own code always sees where the bodies really are.
+    class BetweenSteps {
+    public:
+        BetweenSteps();
+        ~BetweenSteps();
+        BetweenSteps(const BetweenSteps&) = delete;
+        BetweenSteps& operator=(const BetweenSteps&) = delete;
+
+    private:
+        PhysicsWorld& world_;
+    };
+
 private:
+    /// Within the node's parent.
+    struct Pose {
+        Vec2 position{0};
+        float rotation = 0;
+    };
     struct Body {
         Handle<RigidBody> source;
         b2Body* body = nullptr;
         int depth = 0;
+        /// What the last step added.
+        Pose stride;
+        /// Set aside while the node is drawn between steps.
+        Pose actual;
     };
     struct Shape {
         ContactBook::Party party;

@@ -1,9 +1,19 @@
 #include "engine/render/Painter.h"
 
 #include "engine/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/CameraBlur.h"
 
 namespace spellbough {
+namespace {
+
+/// A placement or a size that is not a number would be rasterised at the largest size there is, and then not show.
+bool isDrawable(const Affine& space, Vec2 size) {
+    const Vec2 corner = space(size);
+    return std::isfinite(corner.x + corner.y);
+}
+
+} // namespace
 
 void Painter::paintScene(const Affine& toWindow) {
     toWindow_ = toWindow;
@@ -11,6 +21,7 @@ void Painter::paintScene(const Affine& toWindow) {
     textures_.beginFrame(toWindow.x.x * screen.max.y / referenceScreen.y);
     list_.batches.clear();
     list_.background = {0, 0, 0, 1};
+    const PhysicsWorld::BetweenSteps smoothly;
     order_.collect(DrawOrder::Of::Graphics);
 
     for (const DrawOrder::Pass& pass : order_.passes()) {
@@ -28,7 +39,7 @@ void Painter::paintScene(const Affine& toWindow) {
             for (Graphic* graphic : DrawOrder::graphicsOf(*item.node)) {
                 if (!graphic->isRunning() || graphic->color.a <= 0) continue;
                 setSpace(view_ * item.node->world());
-                if (pixelsPerUnit_ > 0) graphic->paint(*this);
+                if (isDrawable(space_, item.node->size()) && pixelsPerUnit_ > 0) graphic->paint(*this);
             }
         }
         if (pass.camera) finishPass(*pass.camera);

@@ -8,8 +8,8 @@ namespace spellbough {
 namespace {
 
 constexpr int pageSize = 2048;
-/// The atlas starts afresh once it has spilled beyond this many pages.
-constexpr std::size_t mostPages = 2;
+/// The atlas starts afresh once it has spilled beyond this many pages, unless one frame needs more.
+constexpr std::size_t usualPages = 2;
 constexpr int largestInAtlas = 724;
 /// Art drawn at least this large, in canvas units, is scenery.
 constexpr float largeArtSize = 1000;
@@ -52,7 +52,9 @@ int TextureCache::rasterSize(float pixels) {
 
 void TextureCache::beginFrame(float largeArtScale) {
     largeArtScale_ = largeArtScale;
-    if (pages_.size() > mostPages) clearAtlas();
+    // A frame that needs many pages all by itself must keep them, or everything would be rasterised in every frame.
+    if (frame_ == clearedAt_ + 1) pageLimit_ = std::max(usualPages, pages_.size() + 1);
+    if (pages_.size() > pageLimit_) clearAtlas();
 
     std::erase_if(dynamic_, [this](const auto& entry) {
         if (entry.second.lastUsed < frame_) release(entry.second);
@@ -71,6 +73,7 @@ void TextureCache::beginFrame(float largeArtScale) {
 void TextureCache::clearAtlas() {
     for (const TextureId page : pages_) release({.region = {.texture = page}});
     pages_.clear();
+    clearedAt_ = frame_;
     shelves_.clear();
     pictures_.clear();
     glyphs_.clear();

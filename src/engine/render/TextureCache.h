@@ -80,6 +80,8 @@ private:
     std::vector<TextureId> pages_;
     std::vector<Shelf> shelves_;
     int pageHeightUsed_ = 0;
+    std::size_t pageLimit_ = 0;
+    long long clearedAt_ = 0;
     std::unordered_map<std::uint64_t, Region> pictures_;
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
     std::unordered_map<std::uint64_t, Corner> corners_;

@@ -106,7 +106,8 @@ void Text::layOut() {
         block.y = 1 + lineHeight * static_cast<float>(lines_.size() - 1) + paragraphGaps;
         const float largest = std::min(room.x / std::max(block.x, 0.01f), room.y / block.y);
         if (fit == Fit::Shrink || lines_.size() == 1) fittedSize_ = std::min(fittedSize_, largest);
-        if (fittedSize_ <= largest || fittedSize_ < fontSize / 20) break;
+        // Put this way round, a size that is not a number ends the search too.
+        if (!(fittedSize_ > largest && fittedSize_ >= fontSize / 20)) break;
     }
 
     block *= fittedSize_;
