@@ -32,16 +32,8 @@ LetterGrid ListAnswerController::CustumText(const LetterGrid& value) {
 }
 
 void ListAnswerController::DelayInstantiateWorldResult(const LetterGrid& arrayWord) {
-    for (int i = 0; i < arrayWord.rows(); ++i) {
-        for (int j = 0; j < arrayWord.columns(); ++j) {
-            if (arrayWord.hasLetter(i, j)) {
-                InstantiateWord(arrayWord.at(i, j), i, j);
-            } else {
-                InstantiateWordNull();
-            }
-        }
-    }
-    layOut(*TranParenAnser, arrayWord);
+    fill(*TranParenAnser, arrayWord, &ListAnswerController::InstantiateWord,
+         &ListAnswerController::InstantiateWordNull);
     start(delaycheck());
 }
 
@@ -56,7 +48,17 @@ void ListAnswerController::InstantiateWordNull() const {
     instantiate(WordAnserGONull, *TranParenAnser);
 }
 
-void ListAnswerController::layOut(Node& area, const LetterGrid& grid) {
+void ListAnswerController::fill(Node& area, const LetterGrid& grid, AddCell addCell, AddGap addGap) {
+    for (int i = 0; i < grid.rows(); ++i) {
+        for (int j = 0; j < grid.columns(); ++j) {
+            if (grid.hasLetter(i, j)) {
+                (this->*addCell)(grid.at(i, j), i, j);
+            } else {
+                (this->*addGap)();
+            }
+        }
+    }
+
     const GridFit fit = fitGrid(TranParenAnser->size(), grid.columns(), grid.rows());
     widthAnser = fit.byColumns;
     hightAnser = fit.byRows;

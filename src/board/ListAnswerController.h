@@ -94,12 +94,15 @@ public:
                             Ease type);
 
 private:
+    using AddCell = void (ListAnswerController::*)(char word, int i, int j);
+    using AddGap = void (ListAnswerController::*)() const;
+
     void onCreate() override;
     void onStart() override;
 
     void DelayInstantiateWorldResult(const LetterGrid& arrayWord);
-    /// Sizes and centres the cells and gaps that an area holds.
-    void layOut(Node& area, const LetterGrid& grid);
+    /// Fills an area with the grid's cells and gaps, sized and centred.
+    void fill(Node& area, const LetterGrid& grid, AddCell addCell, AddGap addGap);
     LocationWord& makeCell(Node& area, char letter, int i, int j) const;
     void InstantiateWord(char word, int i, int j);
     void InstantiateWordNull() const;

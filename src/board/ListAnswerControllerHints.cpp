@@ -66,17 +66,8 @@ void ListAnswerController::HintWordRandom() {
     // The old copies last until the end of the frame, and must not take up places meanwhile.
     for (Node* old : TranParenAnserHint->children()) old->setActive(false).destroy();
     ListGOHint.clear();
-    const LetterGrid grid = CustumText(GameController::instance->arrayText);
-    for (int i = 0; i < grid.rows(); ++i) {
-        for (int j = 0; j < grid.columns(); ++j) {
-            if (grid.hasLetter(i, j)) {
-                InstantiateWordHint(grid.at(i, j), i, j);
-            } else {
-                InstantiateWordNullHint();
-            }
-        }
-    }
-    layOut(*TranParenAnserHint, grid);
+    fill(*TranParenAnserHint, CustumText(GameController::instance->arrayText),
+         &ListAnswerController::InstantiateWordHint, &ListAnswerController::InstantiateWordNullHint);
 }
 
 void ListAnswerController::InstantiateWordHint(char word, int i, int j) {
