@@ -21,6 +21,13 @@ void addTapGust(Node& parent) {
     node.add<RegisterAsWind>();
 }
 
+void addTrail(Node& blade, Color color, float width) {
+    auto& trail = blade.add<Trail>();
+    trail.color = color;
+    trail.width = width;
+    trail.lifetime = 0.22f;
+}
+
 /// A glint and a spray of sparks wherever the blade bites.
 void addCutSparks(Node& parent, SliceController& slicer) {
     auto& glint = parent.addChild("glint").add<ParticleEmitter>(ParticleStyle{.pictures = {"ui/glow"},
@@ -76,10 +83,9 @@ SliceController& buildSlicer(Node& parent, const std::string& routerTag) {
 
     // The blade's node follows the finger and is switched off between swipes, so the rest lives beside it.
     Node& blade = root.addChild("blade");
-    auto& trail = blade.add<Trail>();
-    trail.color = bladeColor;
-    trail.lifetime = 0.22f;
-    trail.width = 0.11f;
+    // The golden edge keeps the pale streak visible against a pale sky.
+    addTrail(blade, Color::hex(0xffb52e, 0.85f), 0.2f);
+    addTrail(blade, bladeColor, 0.12f);
     auto& slicer = blade.add<SliceController>();
     slicer.normalizedOffsetClamp = 0.15f;
     slicer.slicedColor = bladeColor.withAlpha(0);

@@ -11,10 +11,12 @@ TreeNutritive::TreeNutritive(const std::vector<Bough*>& boughs, const NutritiveC
 }
 
 void TreeNutritive::addToInfusing(Bough& bough) {
-    if (bough.timeScale < 0 || std::ranges::count(nutritivingBough, Handle<Bough>(bough)) != 0) return;
+    if (bough.timeScale < 0 ||
+        std::ranges::count(nutritivingBough, Handle<Bough>(bough), &NutritivingBough::bough) != 0)
+        return;
     const float length = bough.property.growthParameter.tileHeight * static_cast<float>(bough.tileCount());
     infusings.push_back({length / controller.infusionSpeed, bough});
-    nutritivingBough.emplace_back(bough);
+    nutritivingBough.push_back({controller.nutritiveStartTime, bough});
     if (std::ranges::none_of(bough.tiles, [](const BoughTile& tile) { return tile.freeze || tile.toxic; })) {
         setNutritiveColor(bough, controller.color, controller.nutritiveStartTime);
     }
@@ -28,13 +30,15 @@ float TreeNutritive::Update(float deltaTime, float deltaRealTime) {
         infusings.erase(infusings.begin() + i);
     }
 
-    // A bough's share of the food is the start time, so all get the same, and with a start time of 0 none gets any.
-    if (controller.nutritiveStartTime == 0) return 0;
+    float shares = 0;
+    for (const NutritivingBough& reached : nutritivingBough) shares += reached.timeScale;
+    if (shares == 0) return 0;
+    const float meanShare = shares / static_cast<float>(nutritivingBough.size());
+    const float secondsPerShare = controller.nutritivingScale * deltaTime / meanShare;
+    const Lights lights = TotalLightController::fields().growLights;
     float gained = 0;
-    for (const auto& bough : nutritivingBough) {
-        if (!bough || bough->timeScale < 0) continue;
-        gained +=
-            bough->ForceGrowth(controller.nutritivingScale * deltaTime, TotalLightController::fields().growLights);
+    for (const auto& [share, bough] : nutritivingBough) {
+        if (bough && bough->timeScale >= 0) gained += bough->ForceGrowth(secondsPerShare * share, lights);
     }
     return gained;
 }
@@ -52,8 +56,8 @@ void TreeNutritive::spreadFrom(Bough& bough) {
 
 void TreeNutritive::stopInfusing() {
     nutritiving = false;
-    for (const auto& bough : nutritivingBough) {
-        if (bough) setNutritiveColor(*bough, defaultColor, controller.nutritiveStopTime);
+    for (const NutritivingBough& reached : nutritivingBough) {
+        if (reached.bough) setNutritiveColor(*reached.bough, defaultColor, controller.nutritiveStopTime);
     }
 }
 

@@ -29,14 +29,19 @@ private:
         Handle<Bough> bough;
     };
 
+    /// A bough that the nutrient has reached, and its share of the food.
+    struct NutritivingBough {
+        float timeScale;
+        Handle<Bough> bough;
+    };
+
     void spreadFrom(Bough& bough);
     void setNutritiveColor(Bough& bough, Color target, float seconds) const;
 
     const NutritiveController& controller;
     Color defaultColor;
     std::vector<InfusingBough> infusings;
-    /// Every bough reached.
-    std::vector<Handle<Bough>> nutritivingBough;
+    std::vector<NutritivingBough> nutritivingBough;
     bool nutritiving = true;
 };
 

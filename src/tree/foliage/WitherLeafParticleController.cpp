@@ -6,17 +6,22 @@ namespace spellbough {
 
 namespace {
 
-/// By template name. A player ends with its scene, and its handle with it.
+/// A player ends with its scene, and its handle with it.
 struct Registry {
-    std::map<std::string, Handle<WitherLeafParticleController>> witherParticle;
+    std::vector<Handle<WitherLeafParticleController>> witherParticle;
 };
 
 } // namespace
 
 WitherLeafParticleController& WitherLeafParticleController::getWitherParticle(const Template& recipe) {
-    auto& player = engine().shared<Registry>().witherParticle[recipe.name];
-    if (!player) player = instantiate(recipe).get<WitherLeafParticleController>();
-    return *player;
+    auto& players = engine().shared<Registry>().witherParticle;
+    std::erase(players, nullptr);
+    for (const auto& player : players) {
+        if (player->prefab == recipe) return *player;
+    }
+    auto& made = *players.emplace_back(instantiate(recipe).get<WitherLeafParticleController>());
+    made.prefab = recipe;
+    return made;
 }
 
 void WitherLeafParticleController::emit(Vec2 worldPosition, bool end, float duration) {

@@ -15,6 +15,8 @@ public:
 
     Handle<ParticleEmitter> endParticle;
     Handle<ParticleEmitter> fallParticle;
+    /// What it was made from.
+    Template prefab;
 };
 
 } // namespace spellbough

@@ -17,6 +17,7 @@ constexpr float windLift = 30;
 
 void WitheringFlower::onStart() {
     particle = node().findFirst<ParticleEmitter>();
+    particleStartSpeed = particle->style.speedRange;
     for (Node* petal : node().child(0).children()) {
         if (petal->active()) childs.emplace_back(petal);
     }
@@ -45,7 +46,8 @@ void WitheringFlower::emitPetal(Vec2 point) const {
         return;
     }
     const bool leftward = TreeWind::windsAffectToPoint(point, winds).x < 0;
-    particle->emitAt(point, 1, rotated({1, 0}, leftward ? 180 - windLift : windLift), windSpeedFactor);
+    particle->style.speedRange = particleStartSpeed * windSpeedFactor;
+    particle->emitAt(point, 1, rotated({1, 0}, leftward ? 180 - windLift : windLift));
 }
 
 } // namespace spellbough

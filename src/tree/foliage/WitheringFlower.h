@@ -18,6 +18,8 @@ private:
 
     std::vector<Handle<Node>> childs;
     Handle<ParticleEmitter> particle;
+    /// The emitter's range of speeds in still air.
+    Vec2 particleStartSpeed{0};
 };
 
 } // namespace spellbough

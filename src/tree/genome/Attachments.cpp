@@ -34,7 +34,7 @@ Attempt orderScion(Bough& bough, const ScionGenerator& generator, float firstTim
 
     const float scale =
         std::pow(generator.loopChildScale, static_cast<float>(step + 1)) * draw(generator.boughScaleRandom);
-    const auto genomes = generator.BoughProperties();
+    const auto& genomes = generator.BoughProperties();
     const BoughPropertyContainer* genome = genomes[drawIndex(genomes)];
     const Bough* parent = bough.parent();
     const float expectedHeight = scale * bough.property.growthVariables.boughHeight;
@@ -114,10 +114,12 @@ void LightAbsorbGenerateParameter::addLighAbsorbOrder(Bough& bough) const {
     }
 }
 
-std::vector<const BoughPropertyContainer*> ScionGenerator::BoughProperties() const {
-    std::vector<const BoughPropertyContainer*> containers;
-    for (const BoughPropertyBehavior* genome : BoughPropertiesBehavior) containers.push_back(&genome->container);
-    return containers;
+const std::vector<const BoughPropertyContainer*>& ScionGenerator::BoughProperties() const {
+    if (_BoughProperties.empty()) {
+        for (const BoughPropertyBehavior* genome : BoughPropertiesBehavior)
+            _BoughProperties.push_back(&genome->container);
+    }
+    return _BoughProperties;
 }
 
 ScionGenerator ScionGenerator::scale(float scale) const {

@@ -25,6 +25,8 @@ struct AttachmentRow {
     bool waitForTile = false;
 };
 
+inline namespace BoughLeafProperty {
+
 struct LeafGenerator : AttachmentRow {
     Vec2 normalizedRandomTimePoint{0};
     /// Paired: one index picks both the angle range and the sideways range.
@@ -52,6 +54,10 @@ struct GenerateLeafOrder {
     bool waitForTile = false;
     const Template* treeLeaf = nullptr;
 };
+
+} // namespace BoughLeafProperty
+
+inline namespace BoughLightAbsorbProperty {
 
 struct LightAbsorbGenerator : AttachmentRow {
     int lightID = 0;
@@ -91,6 +97,10 @@ struct GenerateLightAbsorbOrder {
     Handle<LightAbsorber> lightAbsorb;
 };
 
+} // namespace BoughLightAbsorbProperty
+
+inline namespace BoughScionProperty {
+
 /// Schedules child boughs. One whose height position is exactly (1, 1) continues its bough at the tip.
 struct ScionGenerator : AttachmentRow {
     Vec2 normalizedRandomTimePoint{0};
@@ -104,8 +114,11 @@ struct ScionGenerator : AttachmentRow {
     /// The genomes that a child may take.
     std::vector<const BoughPropertyBehavior*> BoughPropertiesBehavior;
 
-    std::vector<const BoughPropertyContainer*> BoughProperties() const;
+    const std::vector<const BoughPropertyContainer*>& BoughProperties() const;
     ScionGenerator scale(float scale) const;
+
+    /// Filled on first use.
+    mutable std::vector<const BoughPropertyContainer*> _BoughProperties;
 };
 
 struct ScionGenerateParameter {
@@ -135,4 +148,5 @@ struct GenerateScionOrder {
     const BoughPropertyContainer* boughProperty = nullptr;
 };
 
+} // namespace BoughScionProperty
 } // namespace spellbough

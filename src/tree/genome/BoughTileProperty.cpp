@@ -56,7 +56,7 @@ void BoughTileSwayingParameter::setSwayingOrder(Bough& bough) const {
     }
 }
 
-float randomValue(const std::vector<Vec2>& ranges) {
+float BoughTileProperty::randomValue(const std::vector<Vec2>& ranges) {
     return draw(ranges[drawIndex(ranges)]);
 }
 

@@ -8,6 +8,8 @@ namespace spellbough {
 
 class Bough;
 
+inline namespace BoughTileProperty {
+
 /// A stretch of a bough over which every tile turns by the same drawn angle.
 struct BoughTileAngle {
     Vec2 angleRandom{0};
@@ -59,4 +61,5 @@ struct BoughTileSwayingParameter {
 /// A draw from one of the ranges, picked at random.
 float randomValue(const std::vector<Vec2>& ranges);
 
+} // namespace BoughTileProperty
 } // namespace spellbough

@@ -9,6 +9,8 @@ namespace spellbough {
 
 class BoughTile;
 
+inline namespace BoughGrowthProperty {
+
 /// How a bough's tiles turn toward light. A clamp is a window of angles: its centre and its half-width.
 struct GrowthLightParameter {
     /// Each frame covers a share of the turn that is left, in place of turning at a fixed speed.
@@ -102,4 +104,5 @@ struct GrowthVariables {
     float tileAngleScale;
 };
 
+} // namespace BoughGrowthProperty
 } // namespace spellbough

@@ -35,11 +35,12 @@ bool Group::addBough(const BoughMeshVertex& bough) {
 
 void Group::generateMesh(Node& parent) {
     mesh = addWorldMesh(parent, material->name, material);
+    rendererTransform = mesh->node();
 }
 
 void Group::updateMesh() {
     if (!mesh) return;
-    alignWithWorld(mesh->node());
+    alignWithWorld(*rendererTransform);
     combine(mesh->vertices);
     if (takeNewLayout()) combineTriangles(mesh->triangles);
 }

@@ -24,6 +24,7 @@ public:
         void combine(std::vector<MeshVertex>& vertices);
         void combineTriangles(std::vector<int>& triangles) const;
 
+        Handle<Node> rendererTransform;
         Handle<Mesh> mesh;
         std::shared_ptr<const Material> material;
         std::vector<const BoughMeshVertex*> boughs;

@@ -9,6 +9,7 @@ namespace spellbough {
 namespace {
 
 using Tiles = std::vector<BoughTile*>;
+using Scions = std::vector<std::unique_ptr<Scion>>;
 
 /// Appends the bough's tiles after `index`.
 void getBoughTiles(Bough& bough, int index, Tiles& tiles) {
@@ -43,7 +44,7 @@ void splitLightAbstrobers(BoughTile& tile, float yv, std::vector<Handle<LightAbs
     if (tile.lightAbsorbOrders.empty()) tile.lightAbsorbOrdering = false;
 }
 
-void splitScionsRenderer(BoughTile& tile, float yv, std::vector<std::unique_ptr<Scion>>& severed) {
+void splitScionsRenderer(BoughTile& tile, float yv, Scions& severed) {
     for (auto& scion : tile.scions) {
         if (scion->yv < yv) continue;
         scion->bough->removeMiniScion();
@@ -52,6 +53,21 @@ void splitScionsRenderer(BoughTile& tile, float yv, std::vector<std::unique_ptr<
     }
     std::erase(tile.scions, nullptr);
     dropOrders(tile.scionOrders, yv);
+}
+
+/// Takes from the root tile what lies above the cut, and everything from the tiles above it.
+template <class List>
+List splitAll(void (*split)(BoughTile&, float, List&), BoughTile& rootTile, float rootYV, const Tiles& tiles) {
+    List taken;
+    split(rootTile, rootYV, taken);
+    for (BoughTile* tile : tiles) split(*tile, 0, taken);
+    return taken;
+}
+
+/// Unhooks the boughs above the cut, which live on only as long as the result.
+Scions splitRenderers(BoughTile& rootTile, float rootYV, const Tiles& tiles) {
+    for (BoughTile* tile : tiles) tile->tileAlive = false;
+    return splitAll(splitScionsRenderer, rootTile, rootYV, tiles);
 }
 
 float weigh(Bough& bough) {
@@ -91,29 +107,21 @@ Tiles BoughSliceFunc::getBoughTileAll(Bough& bough, int index, float yv) {
     return tiles;
 }
 
-SlicedBough BoughSliceFunc::SliceBough(Bough& bough, float leftYV, float rightYV) {
+SlicedBough BoughSliceFunc::SliceBough(Bough& bough, float _leftYV, float _rightYV) {
     const float massBefore = weigh(bough);
     // A cut never raises an edge.
-    leftYV = std::min(leftYV, bough.renderLeft());
-    rightYV = std::min(rightYV, bough.renderRight());
+    const float leftYV = std::min(_leftYV, bough.renderLeft());
+    const float rightYV = std::min(_rightYV, bough.renderRight());
     const auto [index, rootYV] = bough.placeOf((leftYV + rightYV) / 2);
     BoughTile& rootTile = bough.tiles[index];
 
     SlicedBough piece{.localOriginPosition = rootTile.pointAt(rootYV),
                       .localRootVector = rootTile.lossyEndPosition() - rootTile.lossyPosition(),
                       .localEndBoughVector = bough.tiles.back().lossyEndPosition() - rootTile.lossyPosition()};
-    std::vector<std::unique_ptr<Scion>> severed;
-    const auto strip = [&](BoughTile& tile, float yv) {
-        splitLeafs(tile, yv, piece.leafs);
-        splitLightAbstrobers(tile, yv, piece.abstrobers);
-        splitScionsRenderer(tile, yv, severed);
-    };
     const Tiles above = getBoughTileAll(bough, index, rootYV);
-    strip(rootTile, rootYV);
-    for (BoughTile* tile : above) {
-        strip(*tile, 0);
-        tile->tileAlive = false;
-    }
+    piece.leafs = splitAll(splitLeafs, rootTile, rootYV, above);
+    piece.abstrobers = splitAll(splitLightAbstrobers, rootTile, rootYV, above);
+    const Scions severed = splitRenderers(rootTile, rootYV, above);
 
     piece.renderers.emplace_back(bough).calculateVertex(leftYV, rightYV, bough.renderLeft(), bough.renderRight());
     for (const auto& scion : severed) piece.renderers.push_back(std::move(scion->bough->meshVertex));

@@ -26,7 +26,7 @@ namespace BoughSliceFunc {
 
 /// Splits a bough along a line between two normalised heights on its edges. The boughs that grew above the line are
 /// destroyed: the piece keeps only their looks.
-SlicedBough SliceBough(Bough& bough, float leftYV, float rightYV);
+SlicedBough SliceBough(Bough& bough, float _leftYV, float _rightYV);
 
 /// Every tile above position `yv` of tile `index`, breadth first through the child boughs.
 std::vector<BoughTile*> getBoughTileAll(Bough& bough, int index, float yv);

@@ -59,7 +59,7 @@ void SliceController::pointEnter(Vec2 screenPosition) {
     const auto found = engine().findAll<Tree>();
     trees.assign(found.begin(), found.end());
     // What is left of the last swipe must not be joined to this one.
-    node().ensure<Trail>().clear();
+    for (Trail* trail : node().findAll<Trail>(Node::Search::All)) trail->clear();
 }
 
 int SliceController::pointDragging(Vec2 screenPosition) {
