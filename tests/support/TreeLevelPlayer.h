@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/ObjectTag.h"
 #include "driver/Driver.h"
+#include "engine/platform/Random.h"
 #include "scenes/treelevels/LevelDesign.h"
 #include "support/Pruner.h"
 #include "treegame/GPC.h"
@@ -13,12 +15,14 @@ namespace spellbough {
 /// Plays a tree level as its hint says, with real drags and at a human pace.
 class TreeLevelPlayer {
 public:
-    /// Goes straight to the level and waits for the transition.
-    TreeLevelPlayer(Driver& driver, int levelID) : driver_(driver), levelID_(levelID) {
-        driver_.waitUntil([this] { return driver_.canTap("_btnPlay") || GPC::instance; });
+    TreeLevelPlayer(Driver& driver, int levelID) : driver_(driver), levelID_(levelID) {}
+
+    /// Goes straight to a level and waits for the transition.
+    static void open(Driver& driver, int levelID) {
+        driver.waitUntil([&driver] { return driver.scene() != ObjectTag::SceneLoading; });
         SceneSwitch::openLevel(LevelMenuController::getLevelInitializeProperty(levelID));
-        driver_.waitUntil([] { return !SceneSwitch::inLoading(); });
-        driver_.wait(1);
+        driver.waitUntil([] { return !SceneSwitch::inLoading(); });
+        driver.wait(1);
     }
 
     static bool hasWon() { return !GPC::instance->playing; }
@@ -34,18 +38,18 @@ public:
             Vec2 pull;
         };
         static const std::vector<std::vector<Planting>> plantings{
-            {{0.3f, {0.7f, 1.3f}}},  {{0, {-0.3f, 1.4f}}},
+            {{0.3f, {0.7f, 1.3f}}},  {{0, {-0.4f, 1.4f}}},
             {{0, {-0.7f, 1.3f}}},    {{0.4f, {0.9f, 1.2f}}, {0, {-0.4f, 1.4f}}},
-            {{0.4f, {0.45f, 1.4f}}}, {{-0.3f, {-0.35f, 1.4f}}}};
+            {{0.4f, {0.45f, 1.4f}}}, {{-0.3f, {-0.45f, 1.4f}}}};
         const auto [x, pull] = plantings.at(levelID_).at(spot);
-        const Vec2 soil = design().spots.at(spot).position + Vec2(x, -0.1f);
-        driver_.drag(driver_.pointOf(soil), driver_.pointOf(soil + pull), 18);
+        const Vec2 soil = design().spots.at(spot).position + Vec2(x + tremor(), -0.1f);
+        driver_.drag(driver_.pointOf(soil), driver_.pointOf(soil + pull + Vec2(tremor(), 0)), 18);
         spot_ = spot;
     }
 
     /// Tends the planted tree until the level is won, and tells whether it was within the time.
     bool tend(float timeLimit, bool mayCut = true) {
-        constexpr float reactionTime = 0.45f;
+        constexpr float reactionTime = 0.6f;
         const double end = engine().time.now + timeLimit;
         while (!hasWon() && engine().time.now < end) {
             if (spot_ + 1 < std::ssize(design().spots)) {
@@ -64,6 +68,7 @@ public:
     }
 
 private:
+    static float tremor() { return engine().cosmeticRandom().range(-0.07f, 0.07f); }
     const LevelDesign& design() const { return LevelDesign::load(levelID_); }
 
     bool isInDanger(const BoughTile& tile) const {

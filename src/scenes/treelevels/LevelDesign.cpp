@@ -34,7 +34,7 @@ std::vector<LevelDesign::Spot> readSpots(const JsonReader& list) {
     std::vector<LevelDesign::Spot> spots;
     for (const JsonReader& in : list.items()) {
         spots.push_back({readPair(in["position"], -farthest, farthest), in["width"].number(0.5f, farthest),
-                         in["budget"].number(smallest, 1),
+                         in["budget"].number(smallest, 1), in["pruningGain"].number(0, 2),
                          spots.empty() ? 0 : in["wakeRadius"].number(smallest, farthest)});
     }
     if (spots.empty()) list.fail("must not be empty");

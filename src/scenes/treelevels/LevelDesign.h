@@ -24,6 +24,8 @@ struct LevelDesign {
         float width = 0;
         /// The mass of a tree planted here.
         float budget = 0;
+        /// The share of a cut piece's mass that is added to it.
+        float pruningGain = 0;
         /// How near a bough has to come to wake it. The first spot is always awake.
         float wakeRadius = 0;
     };

@@ -58,6 +58,9 @@ void addHeader(Node& canvas, LevelMenuController& menu) {
     coins.onClick(menu, chime).onClick(menu, &LevelMenuController::showShopCoin).node().add<CoinViewController>();
     Button& seeds = counterButton(purses, "showShopSeed", {-310, 0}, "ui/seed").button;
     seeds.onClick(menu, chime).onClick(menu, &LevelMenuController::showShopSeed).node().add<SeedViewController>();
+    // Dark glass would vanish against the night.
+    for (Node* glass : {&coins.node(), &seeds.node(), &back.face->at("glass")})
+        glass->get<Image>()->color = palette::white.withAlpha(0.16f);
 }
 
 void build(Node& root) {

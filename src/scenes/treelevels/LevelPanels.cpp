@@ -82,7 +82,8 @@ template <class Shop, class View>
 void buildShop(Node& root, const std::string& title, Art item, Color accent) {
     constexpr int packCount = 5;
     Node& content = addCard(root, title, {900, 1130}, accent).content;
-    auto& shop = root.add<Shop>();
+    // It is only ever built in order to be shown.
+    auto& shop = root.setActive(true).add<Shop>();
     whenHidden<Shop>(shop, &Shop::totallyHide);
     bind(closeButton(content, "hide"), shop, &Shop::hide, &SoundClips::ButtonBack);
 

@@ -10,7 +10,7 @@ class PausePanelController;
 class SelectStarController;
 struct LevelDesign;
 
-// The popups of the tree levels. Each starts inactive.
+// The popups of the tree levels. These three start inactive.
 
 SelectStarController& buildLevelPopup(Node& canvas);
 PausePanelController& buildPausePanel(Node& canvas, GPC& play, const LevelDesign& design);

@@ -114,8 +114,10 @@ TreeContainerController& levelProps::plantingSpot(Node& parent, const LevelDesig
 
     auto& generator = spot.addChild("generator").add<TreeGenerator>();
     generator.treePrefabs = tree;
-    generator.onSpawnNewTree.connect(
-        [&generator, budget = design.budget] { generator.currentTree->clampMass = budget; });
+    generator.onSpawnNewTree.connect([&generator, design] {
+        generator.currentTree->clampMass = design.budget;
+        generator.currentTree->slicedAddMassRatio = design.pruningGain;
+    });
 
     addGround(spot, design.width, generator);
     if (design.wakeRadius > 0) addCollector(spot, design);
