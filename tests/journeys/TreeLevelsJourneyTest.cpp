@@ -1,5 +1,8 @@
+#include "engine/render/Camera.h"
 #include "journeys/Journey.h"
 #include "support/TreeLevelPlayer.h"
+#include "treegame/currency/ShopCoinController.h"
+#include "treegame/stars/GameStarController.h"
 
 namespace spellbough {
 
@@ -30,7 +33,13 @@ protected:
     }
     static const LevelPlayingProperties& play() { return *GPC::instance->playingProperties; }
     static std::string starsOnButton(int levelID) {
-        return engine().root().findDescendant("Buttons")->child(levelID).findDescendant("Stars")->get<Image>()->art.name();
+        return engine()
+            .root()
+            .findDescendant("Buttons")
+            ->child(levelID)
+            .findDescendant("Stars")
+            ->get<Image>()
+            ->art.name();
     }
 };
 
@@ -121,7 +130,7 @@ TEST_F(TreeLevelsJourney, ASlowWinOfTheLastLevelMissesAStarAndLeadsToTheMenu) {
     engine().root().findFirst<GameStarController>()->onStarsFilledAll.emit();
     ASSERT_TRUE(sees("COMPLETE!"));
     EXPECT_TRUE(player.shows("01:05"));
-    const Node& stars = *engine().root().findDescendant("completion panel")->find("Panel/Content/Stars");
+    Node& stars = *engine().root().findDescendant("completion panel")->find("Panel/Content/Stars");
     EXPECT_FALSE(stars.child(1).at("Correct").active());
     EXPECT_TRUE(stars.child(2).at("Correct").active());
     EXPECT_EQ(player.get("ls5"), "1,0,1");
@@ -134,7 +143,8 @@ TEST_F(TreeLevelsJourney, TheShopsGrantAtOnceAndTheCountersCatchUp) {
     const struct {
         const char *button, *key;
         std::array<int, 6> grants;
-    } shops[] = {{"showShopCoin", "coin", {55, 50, 150, 200, 350, 500}}, {"showShopSeed", "seed", {5, 15, 25, 35, 45, 55}}};
+    } shops[] = {{"showShopCoin", "coin", {55, 50, 150, 200, 350, 500}},
+                 {"showShopSeed", "seed", {5, 15, 25, 35, 45, 55}}};
     for (const auto& [button, key, grants] : shops) {
         press(button);
         player.wait(0.5f);
@@ -152,6 +162,28 @@ TEST_F(TreeLevelsJourney, TheShopsGrantAtOnceAndTheCountersCatchUp) {
     press("showShopCoin");
     EXPECT_TRUE(sees("COINS"));
     EXPECT_EQ(engine().findAll<ShopCoinController>(Node::Search::All).size(), 1U);
+}
+
+TEST_F(TreeLevelsJourney, TwoFingersZoomWithinTheLevelWithoutCutting) {
+    TreeLevelPlayer::open(player, 2);
+    player.wait(3);
+    const Rect whole = Camera::main()->visibleWorld();
+    const auto pinch = [this](float from, float to) {
+        const Vec2 middle{420, 700};
+        player.down(middle - Vec2(from, 0), 0);
+        player.down(middle + Vec2(from, 0), 1);
+        player.move(middle - Vec2(to, 0), 0);
+        player.move(middle + Vec2(to, 0), 1);
+        player.up(0);
+        player.up(1);
+    };
+    pinch(30, 110);
+    const Rect close = Camera::main()->visibleWorld();
+    EXPECT_LT(close.size().y, whole.size().y * 0.7f);
+    EXPECT_EQ(close.intersection(whole.grown(0.01f)), close);
+    EXPECT_EQ(play().sliced.param(), 0);
+    pinch(110, 10);
+    EXPECT_LT(glm::distance(Camera::main()->visibleWorld().min, whole.min), 0.01f);
 }
 
 class EachTreeLevel : public TreeLevelsJourney, public testing::WithParamInterface<int> {};

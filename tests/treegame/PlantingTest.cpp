@@ -25,7 +25,9 @@ protected:
         run(0.3f);
     }
 
-    TreeContainerController& spot(int index) { return *world.root().findFirst<SequenceTreeController>()->spawners.at(index); }
+    TreeContainerController& spot(int index) {
+        return *world.root().findFirst<SequenceTreeController>()->spawners.at(index);
+    }
     Handle<Tree> treeAt(int index) { return spot(index).spawner->generator->currentTree; }
     bool isOpen(int index) { return spot(index).spawner->node().active(); }
     std::size_t elites() { return world.findAll<TreeSpawnEliteController>().size(); }

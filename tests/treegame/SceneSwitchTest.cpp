@@ -31,7 +31,7 @@ protected:
         const Rect bounds = circle.node().worldBounds();
         const Rect view = Camera::main()->visibleWorld();
         const Vec2 farthestCorner = glm::max(view.max - bounds.center(), bounds.center() - view.min);
-        return circle.enabled() && glm::length(farthestCorner) <= bounds.size().x / 2 + 0.02f;
+        return circle.enabled() && glm::length(farthestCorner) <= bounds.size().x / 2 * 1.01f;
     }
 
     const float scale = SceneSwitchAnimation::data().scale;
