@@ -115,6 +115,9 @@ TEST_F(Interface, AListScrollsCoastsStopsAtItsEndsAndSwallowsTheClick) {
     const float released = view.offset();
     run(3);
     EXPECT_GT(view.offset(), released + 100);
+    drag(middle, middle + Vec2(0, 200));
+    click(view.node());
+    EXPECT_EQ(view.velocity, 0) << "a press did not stop the list";
     EXPECT_EQ(clicks, 0);
 
     drag(middle, middle - Vec2(0, 900));

@@ -44,6 +44,16 @@ Node* dragReceiver(Node* pressed, Vec2 travel) {
     return alongAxis ? alongAxis : nearest(pressed, listens);
 }
 
+/// A press on a list that is flying past is meant to stop it, not for the row that happens to be under it.
+Node* pressReceiver(Node* under) {
+    constexpr float readableSpeed = 400;
+    Node* flying = nearest(under, [](const PointerTarget& target) {
+        const auto* view = dynamic_cast<const ScrollView*>(&target);
+        return view && std::abs(view->velocity) > readableSpeed;
+    });
+    return flying ? flying : under;
+}
+
 } // namespace
 
 Node* PointerRouter::hitTest(Vec2 screenPosition) {
@@ -91,8 +101,8 @@ void PointerRouter::route(Pointer& pointer, const PointerState& state, bool canc
     }
 
     if (state.pressed) {
-        pointer.pressed = under;
-        send(under, &PointerTarget::pressed, event);
+        pointer.pressed = pressReceiver(under.get());
+        send(pointer.pressed, &PointerTarget::pressed, event);
     } else if (state.released) {
         const Handle<Node> pressed = std::exchange(pointer.pressed, nullptr);
         const Handle<Node> dragged = std::exchange(pointer.dragged, nullptr);
