@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 #include "journeys/Journey.h"
 #include "support/TreeLevelPlayer.h"
+#include "tree/effects/NutritiveController.h"
 #include "treegame/currency/ShopCoinController.h"
 #include "treegame/stars/GameStarController.h"
 
@@ -184,6 +185,15 @@ TEST_F(TreeLevelsJourney, TwoFingersZoomWithinTheLevelWithoutCutting) {
     EXPECT_EQ(play().sliced.param(), 0);
     pinch(110, 10);
     EXPECT_LT(glm::distance(Camera::main()->visibleWorld().min, whole.min), 0.01f);
+}
+
+TEST_F(TreeLevelsJourney, AReplantedTreeFindsTheNutrientFullAgain) {
+    TreeLevelPlayer::open(player, 2);
+    TreeLevelPlayer gardener(player, 2);
+    gardener.plant();
+    ASSERT_TRUE(player.waitUntil([] { return engine().findAll<NutritiveController>().empty(); }));
+    gardener.plant();
+    EXPECT_TRUE(gardener.tend(15));
 }
 
 class EachTreeLevel : public TreeLevelsJourney, public testing::WithParamInterface<int> {};

@@ -131,15 +131,17 @@ SelectStarController& buildLevelPopup(Node& canvas) {
 }
 
 PausePanelController& buildPausePanel(Node& canvas, GPC& play, const LevelDesign& design) {
-    const auto [root, content] = addCard(canvas.addChild("pause panel"), "PAUSED", {860, 640}, design.accent);
-    label(content, design.name, {0, 170}, 56, palette::ink, 740);
-    paragraph(content, design.hint, {0, 30}, {740, 180}, 40, palette::slate);
+    const auto [root, content] = addCard(canvas.addChild("pause panel"), "PAUSED", {860, 760}, design.accent);
+    label(content, design.name, {0, 230}, 56, palette::ink, 740);
+    paragraph(content, design.hint, {0, 95}, {740, 180}, 40, palette::slate);
+    paragraph(content, "Stuck? Drag from the soil to plant again. The counters start over.", {0, -70}, {740, 110}, 38,
+              palette::leaf);
 
     auto& pause = root.add<PausePanelController>();
     whenHidden(pause, &PausePanelController::deactive);
-    bind(wideButton(content, "hide", "RESUME", {0, -180}, palette::leaf, {420, 140}), pause,
+    bind(wideButton(content, "hide", "RESUME", {0, -245}, palette::leaf, {420, 140}), pause,
          &PausePanelController::hide);
-    addExits(content, play, 310, -180);
+    addExits(content, play, 310, -245);
     return pause;
 }
 

@@ -33,8 +33,8 @@ Node& pointLight(Node& parent, Vec2 position, float weight, float inner, float o
 
 void addGusts(Node& parent, float strength) {
     const ParticleStyle gusts{.pictures = {"levels/gust"},
-                              .colors = {palette::white.withAlpha(0.75f)},
-                              .rate = 4,
+                              .colors = {palette::white.withAlpha(0.9f)},
+                              .rate = 9,
                               .area = {9, 6.5f},
                               .direction = 0,
                               .spread = 3,
