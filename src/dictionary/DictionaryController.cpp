@@ -78,8 +78,7 @@ Sequence DictionaryController::loadPages() {
 }
 
 Sequence DictionaryController::closeAndEmpty() {
-    closePopup(node(), motionSeconds, closedScale);
-    tween::scale(node().child(1), closedScale, motionSeconds).ease(Ease::Linear);
+    closePopup(node(), motionSeconds, closedScale, Ease::Linear);
     co_await seconds(motionSeconds);
     removePages();
     node().setActive(false);

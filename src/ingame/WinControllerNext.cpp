@@ -79,7 +79,7 @@ Sequence WinController::delayNextToTree() {
 
 void WinController::leave(Sequence exit) {
     UIGamePlayController::instance->isClick = true;
-    shrinkOut(BtnNext->node(), 0.25f, 0.5f);
+    shrinkOut(BtnNext->node(), 0.25f, 0.5f, Ease::Linear);
     start(std::move(exit));
 }
 

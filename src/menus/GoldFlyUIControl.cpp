@@ -15,6 +15,7 @@ namespace {
 constexpr float fadeSeconds = 0.25f;
 constexpr float badgeTurnPeriod = 5;
 constexpr float coinSeconds = 1.2f;
+constexpr Vec2 landedCoinSize{55};
 
 /// In the order of ListSpriteTypeGift. The box pays no other kind.
 constexpr std::array giftKinds{TypeGift::Gold, TypeGift::HintRandom, TypeGift::HintPick, TypeGift::HintGreat};
@@ -75,7 +76,8 @@ Sequence GoldFlyUIControl::openBox() {
 void GoldFlyUIControl::HandleEvent(const std::string& event) {
     if (event != "end_click") return;
     BoxAnimation->play("idle_coin", true);
-    for (const auto& button : {btnClain, btnClainX2}) growIn(*button, fadeSeconds, 0.8f);
+    growIn(*btnClain, fadeSeconds, 0.8f);
+    growIn(*btnClainX2, 0.255f, 0.8f);
 }
 
 void GoldFlyUIControl::_Claim() {
@@ -104,6 +106,7 @@ Sequence GoldFlyUIControl::claim() {
         // Lets the counter show through, to be seen taking the coins.
         tween::fade(*bg, 0.6f, coinSeconds);
         flyCoins(imageGoldFly, *imageInstan, imageInstan->worldPosition(), display->aimAtGoldCounter());
+        for (Node* coin : imageInstan->children()) tween::resize(*coin, landedCoinSize, 1);
     }
     co_await seconds(coinSeconds);
 

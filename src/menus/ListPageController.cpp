@@ -45,6 +45,7 @@ void ListPageController::Open() {
     tween::fade(*bg, 1, 0.5f);
     Content->alpha = 0;
     tween::fade(*Content, 1, 0.5f).delay(0.5f);
+    index = 0;
     txtShop->text = std::to_string(GameManager::currentData.Gold);
 }
 
@@ -81,7 +82,7 @@ void ListPageController::addTile(const LevelDataWord& level) {
     item.currentListPage = this;
     item.colorCurrentItem = ListColor.at(GameManager::currentIDGroup);
     lisgo.emplace_back(tile);
-    tween::scale(tile, 1, 0.3f).ease(Ease::OutBack).delay(tileStagger * static_cast<float>(lisgo.size()));
+    tween::scale(tile, 1, 0.3f).ease(Ease::OutBack).delay(tileStagger * static_cast<float>(++index));
 }
 
 void ListPageController::Close() {

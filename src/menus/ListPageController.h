@@ -32,6 +32,8 @@ public:
     Template PrefabItemPage;
     /// The tiles' colour for each group.
     std::vector<Color> ListColor;
+    /// How many tiles this opening has made. Each appears a little later than the one before.
+    int index = 0;
     /// The tiles, in the order of their levels.
     std::vector<Handle<Node>> lisgo;
     Handle<Node> Content;

@@ -89,8 +89,12 @@ Sequence MainUIController::closing() {
     EfKnowledgeGO->setActive(false);
     GameManager::instance->LastPanel = EventID::CloseMain;
     EFBtbLEVEL->setActive(false);
+    // Each part is switched off before it has had time to shrink, and would blink out but for these fades.
+    for (const Handle<Node>& part : {LogoGO, gobg})
+        tween::fade(*part, 0, itemStagger * static_cast<float>(ListGoMain.size()));
     for (std::size_t i = 0; i < ListGoMain.size(); ++i) {
         tween::scale(*ListGoMain[i], 0, 0.3f).ease(Ease::OutBack).delay(itemStagger * static_cast<float>(i));
+        tween::fade(*ListGoMain[i], 0, itemStagger);
         co_await realSeconds(itemStagger);
         ListGoMain[i]->setActive(false);
     }

@@ -24,7 +24,7 @@ void neverAskAgain() {
 /// A dialog on its way out takes no more presses, so a double tap counts once.
 void dismiss(Node& dialog) {
     dialog.blocksPointer = false;
-    shrinkOut(dialog, motionSeconds, smallCardScale);
+    shrinkOut(dialog, motionSeconds, smallCardScale, Ease::Linear);
 }
 
 } // namespace

@@ -44,13 +44,16 @@ bool ScratchEfController::isCoveredAt(Vec2 screenPosition) const {
 
 void ScratchEfController::scratchAt(Vec2 point) {
     const auto liesHere = [point](const auto& mark) { return glm::distance(mark->worldPosition(), point) < samePoint; };
-    if (std::ranges::any_of(ListGo, liesHere)) return;
+    if (std::ranges::none_of(ListGo, liesHere)) placeMark(point);
+    if (count >= marksThatShowSkill) hint->setActive(false);
+    if (count >= marksToUncover) currrent->setActiveGift();
+}
+
+void ScratchEfController::placeMark(Vec2 point) {
     if (!ListGo.empty()) SoundController::playOnce(&SoundClips::scratch);
     ListGo.emplace_back(instantiate(maskPrefab, node()).setWorldPosition(point));
     ++count;
     scratched.emit(point);
-    if (count >= marksThatShowSkill) hint->setActive(false);
-    if (count >= marksToUncover) currrent->setActiveGift();
 }
 
 void ScratchEfController::offerHint() {

@@ -30,6 +30,7 @@ private:
     void onUpdate(float dt) override;
     bool isCoveredAt(Vec2 screenPosition) const;
     void scratchAt(Vec2 point);
+    void placeMark(Vec2 point);
     void offerHint();
 
     bool isHintDecided = false;

@@ -32,7 +32,7 @@ void SettingController::Close() {
     stopAll();
     SoundController::playOnce(&SoundClips::ButtonBack);
     isEnibleClick = false;
-    closePopup(node(), motionSeconds, smallCardScale);
+    closePopup(node(), motionSeconds, smallCardScale, Ease::Linear);
     after(motionSeconds, [this] { node().setActive(false); });
 }
 

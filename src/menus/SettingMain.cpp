@@ -21,7 +21,7 @@ void SettingMain::Initialize() {
 
 void SettingMain::_btnBack() {
     SoundController::playOnce(&SoundClips::ButtonBack);
-    closePopup(node(), motionSeconds, smallCardScale);
+    closePopup(node(), motionSeconds, smallCardScale, Ease::Linear);
     after(motionSeconds, [this] { node().setActive(false); });
 }
 

@@ -31,8 +31,10 @@ void SettingSwitches::turnSound(bool on) {
 }
 
 void SettingSwitches::turnMusic(bool on) {
-    click(on);
+    // The panels order the music's click the other way round from the sound's.
+    if (soundClick == SoundClick::AfterSwitching) click(on);
     SoundController::instance->_TurnMusicBackGround(on);
+    if (soundClick == SoundClick::BeforeSwitching) click(on);
     showSwitches();
 }
 

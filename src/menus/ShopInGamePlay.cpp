@@ -60,7 +60,7 @@ void ShopInGamePlay::Close() {
 }
 
 Sequence ShopInGamePlay::turnToVideoPage() {
-    shrinkOut(*shopPage, motionSeconds, leavingScale);
+    shrinkOut(*shopPage, motionSeconds, leavingScale, Ease::Linear);
     co_await seconds(motionSeconds);
     isShowWatchvideo = true;
     shopPage->setActive(false);

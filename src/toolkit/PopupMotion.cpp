@@ -11,9 +11,9 @@ void growIn(Node& node, float seconds, float fromScale) {
     tween::scale(node, 1, seconds).ease(Ease::OutBack);
 }
 
-void shrinkOut(Node& node, float seconds, float toScale) {
+void shrinkOut(Node& node, float seconds, float toScale, Ease shrinking) {
     tween::fade(node, 0, seconds);
-    tween::scale(node, toScale, seconds);
+    tween::scale(node, toScale, seconds).ease(shrinking);
 }
 
 void openPopup(Node& popup, float seconds, float fromScale) {
@@ -23,9 +23,9 @@ void openPopup(Node& popup, float seconds, float fromScale) {
     growIn(popup.child(1), seconds, fromScale);
 }
 
-void closePopup(Node& popup, float seconds, float toScale) {
+void closePopup(Node& popup, float seconds, float toScale, Ease shrinking) {
     tween::fade(popup.child(0), 0, seconds);
-    shrinkOut(popup.child(1), seconds, toScale);
+    shrinkOut(popup.child(1), seconds, toScale, shrinking);
 }
 
 } // namespace spellbough

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/anim/Ease.h"
 #include "engine/scene/Node.h"
 
 /// How popups, cards and buttons come and go. A popup is a node whose child 0 is a dim layer and child 1 a card.
@@ -8,11 +9,11 @@ namespace spellbough {
 /// Activates a node, clear and at `fromScale`, then fades it in while it grows to full size with an overshoot.
 void growIn(Node& node, float seconds, float fromScale = 0);
 /// Fades a node out while it shrinks. It stays active.
-void shrinkOut(Node& node, float seconds, float toScale = 0);
+void shrinkOut(Node& node, float seconds, float toScale = 0, Ease shrinking = Ease::OutQuad);
 
 /// Activates a popup, fades its dim layer in and grows its card in.
 void openPopup(Node& popup, float seconds, float fromScale);
 /// Fades the dim layer out and shrinks the card out. The caller deactivates the popup once the time is up.
-void closePopup(Node& popup, float seconds, float toScale);
+void closePopup(Node& popup, float seconds, float toScale, Ease shrinking = Ease::OutQuad);
 
 } // namespace spellbough

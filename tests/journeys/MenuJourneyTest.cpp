@@ -90,6 +90,21 @@ TEST_F(MenuJourney, TheTreeComesBackAfterTheLevelListAndBendsToATap) {
     EXPECT_GT(std::abs(gust.windWeight), 20);
 }
 
+TEST(MainScreenLayout, TheGrownTreeReachesUpToTheSunAndNoHigher) {
+    for (const glm::ivec2 size : {glm::ivec2(540, 960), {540, 1170}, {720, 960}}) {
+        TempFolder folder;
+        Driver player{{.dataFolder = folder.path(), .size = size}};
+        player.wait(0.1f);
+        reachLevel(27);
+        player.restart();
+        player.wait(20);
+        const Tree& tree = *engine().findAll<Tree>().at(0);
+        const float tip = tree.node().worldPosition().y + tree.height();
+        const Rect sun = MainUIController::instance->KnowledgeGO->worldBounds();
+        EXPECT_NEAR(tip, sun.min.y, 0.3f) << size.x << "x" << size.y;
+    }
+}
+
 TEST_F(MenuJourney, FinishingAPageUnlocksTheNextAndItsTileStartsPlay) {
     // Within a group, and across into the next one.
     for (const auto& [last, room, tile] : {std::tuple(4, "ROOM 1", "_btnClick:1"), {52, "ROOM 2", "_btnClick:0"}}) {
@@ -200,6 +215,7 @@ TEST_F(MenuJourney, AMainQuestWonInPlayIsClaimedAndMakesWayForTheNext) {
     openQuests();
     press("_btnMainQuest");
     EXPECT_TRUE(player.shows("Near"));
+    EXPECT_FALSE(player.shows("All done!"));
     press("_btnClaim:0");
     EXPECT_EQ(player.get("Autosave")["CountHintPick"], 2);
     EXPECT_EQ(player.get("stDataQuest")["ListQuestMain"][1]["isCollect"], true);
@@ -213,6 +229,7 @@ TEST_F(MenuJourney, AMainQuestWonInPlayIsClaimedAndMakesWayForTheNext) {
     press("_btnMainQuest");
     player.wait(0.1f);
     EXPECT_FALSE(player.shows("Far"));
+    EXPECT_TRUE(sees("All done!"));
     EXPECT_EQ(gold(), before + 70);
 }
 
@@ -260,6 +277,28 @@ TEST_F(MenuJourney, TheMainScreenOpensAgainAfterBeingClosedHalfOpen) {
     player.wait(3);
     press("_btnSetting");
     EXPECT_TRUE(arrivesAt("_btnHelp"));
+}
+
+TEST_F(MenuJourney, TheFirstOpeningIsHeldBackUntilTheLogoHasBeenSeen) {
+    launchAt(7);
+    player.moveClock(secondsInDay);
+    player.restart();
+    ASSERT_TRUE(reaches(ObjectTag::SceneMainMenu));
+    player.wait(0.15f);
+    EXPECT_FALSE(MainUIController::instance->node().active());
+
+    // Leaves before the logo, so that the held-back opening has to run a second time.
+    press("_btnDailyGift");
+    player.wait(2);
+    ASSERT_TRUE(GameManager::instance->isFirst);
+    player.moveClock(-secondsInDay);
+    press("_btnBack");
+    player.wait(4);
+    EXPECT_FALSE(GameManager::instance->isFirst);
+    press("_btnSetting");
+    player.wait(1);
+    press("_btnBack");
+    EXPECT_TRUE(MainUIController::instance->node().active());
 }
 
 TEST_F(MenuJourney, ADueCardComesUpOverTheBrowserWhichStaysUnderneath) {

@@ -1,3 +1,4 @@
+#include "core/SoundController.h"
 #include "menus/ClickPlatformMainMenu.h"
 #include "menus/ListMapController.h"
 #include "menus/LogoAnimation.h"
@@ -14,11 +15,13 @@ namespace {
 using namespace widgets;
 
 constexpr float hilltop = -3.1f;
-/// Keeps the crown under the logo. It is safe here, where nothing cuts the tree.
-constexpr float treeScale = 0.84f;
+/// Brings the grown tree's tip up to the sun, and keeps its crown within a narrow screen. It is safe here, where
+/// nothing cuts the tree.
+constexpr float treeScale = 0.75f;
 constexpr Vec2 footerPosition{0, 200};
-constexpr Vec2 logoPosition{0, -290};
-constexpr Vec2 sunPosition{0, -545};
+/// As shares of the screen, because the tree below them grows with the screen's height.
+constexpr Vec2 logoAnchor{0.5f, 0.85f};
+constexpr Vec2 sunAnchor{0.5f, 0.715f};
 constexpr float sunDiameter = 190;
 constexpr float sideButtonX = 420;
 
@@ -30,7 +33,7 @@ void buildHome(Node& home) {
 }
 
 void buildLogo(Node& screen, MainUIController& main) {
-    Node& halo = pinned(screen, "halo", anchor::top, logoPosition);
+    Node& halo = pinned(screen, "halo", logoAnchor, {0, 0});
     Node& sparkles = halo.addChild("zoom");
     glow(sparkles, {0, 0}, 1000, palette::white.withAlpha(0.16f))
         .fitted(Image::Fit::Stretch)
@@ -39,7 +42,7 @@ void buildLogo(Node& screen, MainUIController& main) {
     twinkles(sparkles, {0, 0}, {900, 240});
     main.gobg = halo.setActive(false);
 
-    Node& holder = pinned(screen, "title", anchor::top, logoPosition).setActive(false);
+    Node& holder = pinned(screen, "title", logoAnchor, {0, 0}).setActive(false);
     auto& logo = holder.add<LogoAnimation>();
     logo.currentAmin = characters::logo(holder, {0, 0});
     logo.currentAmin->onEvent.connect([&logo](const std::string& event) {
@@ -49,7 +52,7 @@ void buildLogo(Node& screen, MainUIController& main) {
 }
 
 void buildKnowledge(Node& screen, MainUIController& main) {
-    Node& holder = pinned(screen, "knowledge", anchor::top, sunPosition, Vec2(sunDiameter)).setActive(false);
+    Node& holder = pinned(screen, "knowledge", sunAnchor, {0, 0}, Vec2(sunDiameter)).setActive(false);
     holder.add<ClickPlatformMainMenu>();
     main.AminSun = characters::sun(holder, {0, 0}, sunDiameter);
     main.txtKnowLedge =
@@ -79,6 +82,7 @@ Node& buildHeader(Node& screen, const MenuParts& parts) {
 
     Button& quests = roundButton(root, "_btnQuest", "quests", {-sideButtonX, 0});
     quests.onClick(*parts.switcher.QuestController, &QuestController::Initialize);
+    quests.onClick(header, [] { SoundController::playOnce(&SoundClips::ButtonIn); });
     header.NotifiQuesst = notificationDot(quests.node());
 
     Button& gift = roundButton(root, "_btnDailyGift", "gift", {sideButtonX, 0});

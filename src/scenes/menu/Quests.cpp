@@ -13,7 +13,28 @@ using namespace widgets;
 constexpr Vec2 cardSize{980, 1340};
 constexpr Vec2 rowSize{880, 196};
 constexpr Vec2 actionPosition{312, -34};
-constexpr Vec2 actionSize{204, 92};
+constexpr Vec2 actionSize{204, 100};
+
+/// Shows a note in place of a list that has no rows.
+class WhenEmpty : public Component {
+public:
+    WhenEmpty(Node& rows, Node& note) : rows_(rows), note_(note) {}
+
+private:
+    void onLateUpdate(float /*dt*/) override { note_->setActive(rows_->childCount() == 0); }
+
+    Handle<Node> rows_, note_;
+};
+
+Node& addAllDoneNote(Node& page) {
+    Node& note = page.addChild("all done", {0, -40}).setActive(false);
+    lightRays(note, {0, 150}, 640, palette::gold.withAlpha(0.5f));
+    autoplay(icon(note, "trophy", {0, 150}, 280, palette::coral).node(), clips::bob());
+    label(note, "All done!", {0, -170}, 76);
+    label(note, "You have finished every main quest.", {0, -260}, 42, palette::slate, rowSize.x);
+    autoplay(note, clips::popIn());
+    return note;
+}
 
 /// A green disc with a tick, which pops in.
 Node& addTick(Node& parent, Vec2 position, float diameter) {
@@ -106,6 +127,7 @@ void buildQuests(const MenuParts& parts) {
 
     Node& main = layer(card, "main");
     quests.ParentMain = scrollList(main, "list", {0, -84}, {rowSize.x + 40, 1016}, rowSize).content;
+    main.add<WhenEmpty>(*quests.ParentMain, addAllDoneNote(main));
     quests.PanelMainQuest = main;
 
     closeButton(card, "_btnBack").onClick(quests, &QuestController::_btnBack);

@@ -23,6 +23,15 @@ Node& addVideoBadge(const Button& button) {
     return sticker;
 }
 
+/// They leave at the claim, when the dim layer lifts and the grid would show through them.
+void addWords(Node& parent, GoldFlyUIControl& gift) {
+    Node& words = parent.addChild("words");
+    heading(words, "THE JAR IS FULL!", {0, 640}, 84);
+    label(words, "A gift for all those bonus words", {0, 544}, 44, palette::cream, 900);
+    Animator& motion = autoplay(words, clips::fadeIn()).add("Hide", clips::fadeOut());
+    gift.claimed.connect(motion, [&motion] { motion.play("Hide"); });
+}
+
 void addClaimButtons(Node& parent, GoldFlyUIControl& gift) {
     Button& fourfold = wideButton(parent, "_ClaimX2", "", {0, -290}, palette::leaf, {680, 164}, "ui/coin");
     fourfold.onClick(gift, &GoldFlyUIControl::_ClaimX2).interactable = Bridge::instance->settings().ads.enabled;
@@ -50,8 +59,7 @@ GoldFlyUIControl& buildGiftBox(Node& parent) {
     gift.parentItem = content;
     gift.BoxAnimation = characters::giftBox(content, {0, 70}, 400);
     gift.fxGiftBox = twinkles(content, {0, 200}, {860, 700}, palette::gold).node();
-    heading(content, "THE JAR IS FULL!", {0, 640}, 84);
-    label(content, "A gift for all those bonus words", {0, 544}, 44, palette::cream, 900);
+    addWords(content, gift);
     addClaimButtons(content, gift);
 
     gift.ListSpriteTypeGift = {"ui/coin", "ui/hint_random", "ui/hint_pick", "ui/hint_great"};

@@ -70,6 +70,7 @@ ShopInGamePlay& buildShop(Node& parent, Color accent) {
     coins.style.colors = {palette::white};
     coins.style.sizeRange = {48, 76};
     coins.style.playOnEnable = false;
+    shop.rewarded.connect(shop, [&shop] { shop.AnimationScale(); });
     shop.rewarded.connect(coins, &ParticleEmitter::play);
     return shop;
 }
