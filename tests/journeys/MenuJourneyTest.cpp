@@ -310,6 +310,9 @@ TEST_F(MenuJourney, ADueCardComesUpOverTheBrowserWhichStaysUnderneath) {
     press("_btnBackToMenu");
     ASSERT_TRUE(player.waitUntil([] { return GameManager::instance->CurrentPanel == EventID::PanelDailyGift; }));
     player.wait(2);
+    const std::vector<Driver::Seen> backToFront = player.texts();
+    const auto place = [&](const char* text) { return std::ranges::find(backToFront, text, &Driver::Seen::name); };
+    EXPECT_TRUE(place("ROOM 1") < place("DAILY LUCKY CARD")) << "the browser is drawn through the card";
     press("_btnBack");
     EXPECT_TRUE(arrivesAt("_btnClick:1"));
     EXPECT_FALSE(player.canTap("_btnPlay"));

@@ -29,6 +29,8 @@ void build(Node& root) {
 
     Node& canvas = Canvas::addTo(root, "Canvas", canvasOrder);
     Node& screens = layer(canvas, "screens");
+    // Parts of the browser step forward by one, and must still stay behind the popups.
+    screens.z = 1;
     auto& main = layer(screens, "main").add<MainUIController>();
     main.currentMainZoom = zoom;
     main.TreeGO = scenery;

@@ -188,8 +188,8 @@ DailyGiftController& buildDailyCard(Node& parent) {
     Node& root = layer(parent, "dailyCard").setActive(false);
     auto& panel = root.add<Panel>();
     Image& night = *dimLayer(root).get<Image>();
-    night.color = Color::hex(0x1a2150, 0.97f);
-    night.shadedTo(Color::hex(0x4a3478, 0.97f));
+    night.color = Color::hex(0x1a2150);
+    night.shadedTo(Color::hex(0x4a3478));
 
     Node& area = layer(root, "cardArea");
     const float scale = stageScale(parent.size());
