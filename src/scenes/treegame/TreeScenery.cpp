@@ -7,7 +7,6 @@
 namespace spellbough {
 namespace {
 
-constexpr float canvasUnitsPerWorldUnit = 192;
 /// Of the ground's picture, a little below its crest so that a trunk is sunk into it.
 constexpr Vec2 groundPivot{0.5f, 0.94f};
 

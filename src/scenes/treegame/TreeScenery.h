@@ -4,6 +4,9 @@
 
 namespace spellbough {
 
+/// At the standard size of the camera.
+constexpr float canvasUnitsPerWorldUnit = 192;
+
 /// What is drawn over what in the tree scene. The tree itself is at 0.
 namespace treeOrder {
 constexpr int sky = -10;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scenes/treegame/TreeScenery.h"
 #include "scenes/treelevels/LevelDesign.h"
 
 namespace spellbough {
@@ -9,8 +10,6 @@ class TreeContainerController;
 
 /// The things that a level is furnished with: each function adds one, with its behaviour and its look.
 namespace levelProps {
-
-constexpr float canvasUnitsPerWorldUnit = 192;
 
 /// A node of the world below which lengths are canvas units, so that the widgets and characters can stand there.
 Node& stage(Node& parent, Vec2 position = {0, 0});

@@ -26,7 +26,7 @@ Shape& addArea(Node& node, Form form) {
 }
 
 float widthOf(const LevelDesign::Circle& circle) {
-    return 2 * circle.radius * levelProps::canvasUnitsPerWorldUnit;
+    return 2 * circle.radius * canvasUnitsPerWorldUnit;
 }
 
 std::vector<Vec2> octagon(float radius) {

@@ -60,7 +60,7 @@ void buildElite(Node& root) {
 }
 
 void addSoil(Node& parent, float width, Color tint) {
-    const Vec2 size{width * levelProps::canvasUnitsPerWorldUnit + 40, 92};
+    const Vec2 size{width * canvasUnitsPerWorldUnit + 40, 92};
     Image& soil = picture(parent, "levels/soil", {0, -18}).fitted(Image::Fit::Stretch);
     soil.color = tint;
     soil.node().setSize(size);
@@ -73,7 +73,7 @@ void addGround(Node& spot, float width, TreeGenerator& generator) {
     Node& look = levelProps::stage(root.addChild("Ground", {0, -0.2f}, {width, 0.9f}), {0, 0.2f});
     addSoil(look, width, palette::white);
     autoplay(picture(look, "ui/seed", {0, -22}, 58).node(), clips::pulse({}, 1.15f));
-    twinkles(look, {0, 10}, {width * levelProps::canvasUnitsPerWorldUnit, 30}, palette::gold);
+    twinkles(look, {0, 10}, {width * canvasUnitsPerWorldUnit, 30}, palette::gold);
     sparkleBurst(look, {0, 0}, 200);
 
     auto& ground = root.add<TreeSpawnController>();
@@ -88,7 +88,7 @@ void addGround(Node& spot, float width, TreeGenerator& generator) {
 void addCollector(Node& spot, const LevelDesign::Spot& design) {
     Node& root = spot.addChild("collector");
     Node& look = levelProps::stage(root);
-    const float diameter = 2 * design.wakeRadius * levelProps::canvasUnitsPerWorldUnit;
+    const float diameter = 2 * design.wakeRadius * canvasUnitsPerWorldUnit;
     picture(look, "levels/pool", {0, 0}, diameter).color = Color::hex(0x3cb8f5, 0.85f);
     levelProps::dottedRing(look, design.wakeRadius, palette::white);
     addSoil(look, design.width, Color::hex(0x9a94a8));
