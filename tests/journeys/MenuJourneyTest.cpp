@@ -26,6 +26,11 @@ protected:
         player.drag({270, 500}, {270 + pixels, 500});
         player.wait(2);
     }
+    bool isDrawnOver(const std::string& front, const std::string& back) {
+        const std::vector<Driver::Seen> backToFront = player.texts();
+        const auto behind = std::ranges::find(backToFront, back, &Driver::Seen::name);
+        return std::ranges::find(behind, backToFront.end(), front, &Driver::Seen::name) != backToFront.end();
+    }
     static DataQuest& quests() { return GameManager::currentDataQuest; }
     static void finishDailyQuests() {
         for (ItemQuest& quest : quests().ListQuestDaily) {
@@ -231,6 +236,7 @@ TEST_F(MenuJourney, AMainQuestWonInPlayIsClaimedAndMakesWayForTheNext) {
     EXPECT_FALSE(player.shows("Far"));
     EXPECT_TRUE(sees("All done!"));
     EXPECT_EQ(gold(), before + 70);
+    EXPECT_TRUE(isDrawnOver(std::to_string(before), "QUESTS")) << "the counter is lifted to take the coins";
 }
 
 TEST_F(MenuJourney, TheGiftButtonAndItsDotWaitForANewDay) {
@@ -310,9 +316,7 @@ TEST_F(MenuJourney, ADueCardComesUpOverTheBrowserWhichStaysUnderneath) {
     press("_btnBackToMenu");
     ASSERT_TRUE(player.waitUntil([] { return GameManager::instance->CurrentPanel == EventID::PanelDailyGift; }));
     player.wait(2);
-    const std::vector<Driver::Seen> backToFront = player.texts();
-    const auto place = [&](const char* text) { return std::ranges::find(backToFront, text, &Driver::Seen::name); };
-    EXPECT_TRUE(place("ROOM 1") < place("DAILY LUCKY CARD")) << "the browser is drawn through the card";
+    EXPECT_TRUE(isDrawnOver("DAILY LUCKY CARD", "ROOM 1"));
     press("_btnBack");
     EXPECT_TRUE(arrivesAt("_btnClick:1"));
     EXPECT_FALSE(player.canTap("_btnPlay"));

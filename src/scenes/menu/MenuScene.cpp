@@ -29,14 +29,14 @@ void build(Node& root) {
 
     Node& canvas = Canvas::addTo(root, "Canvas", canvasOrder);
     Node& screens = layer(canvas, "screens");
-    // Parts of the browser step forward by one, and must still stay behind the popups.
-    screens.z = 1;
     auto& main = layer(screens, "main").add<MainUIController>();
     main.currentMainZoom = zoom;
     main.TreeGO = scenery;
     switcher.MainController = main;
 
     MenuParts parts{root, screens, layer(canvas, "popups"), switcher, main, nullptr};
+    // Some parts of the browser step forward in depth, and must still stay behind the popups.
+    parts.popups.sortingOrder = canvasOrder + 1;
     buildQuests(parts);
     buildMainScreen(parts);
     buildGroupBrowser(parts);
