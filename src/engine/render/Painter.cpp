@@ -15,10 +15,13 @@ bool isDrawable(const Affine& space, Vec2 size) {
 
 } // namespace
 
-void Painter::paintScene(const Affine& toWindow) {
+void Painter::paintScene(const Affine& toWindow, bool still) {
     toWindow_ = toWindow;
     const Rect screen{Vec2(0), engine().screenSize()};
-    textures_.beginFrame(toWindow.x.x * screen.max.y / referenceScreen.y);
+    using Frame = TextureCache::Frame;
+    const bool isNewScene = std::exchange(sceneCamera_, Camera::main()) != Camera::main();
+    const Frame live = isNewScene ? Frame::FirstOfScene : Frame::Running;
+    textures_.beginFrame(still ? Frame::Still : live, toWindow.x.x * screen.max.y / referenceScreen.y);
     list_.batches.clear();
     list_.background = {0, 0, 0, 1};
     const PhysicsWorld::BetweenSteps smoothly;

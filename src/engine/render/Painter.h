@@ -23,7 +23,8 @@ public:
     };
 
     /// `toWindow` leads from virtual pixels to the window's.
-    void paintScene(const Affine& toWindow);
+    /// A `still` frame waits for art that a running one would show a moment late.
+    void paintScene(const Affine& toWindow, bool still = false);
     DrawList& list() { return list_; }
     TextureCache& textures() { return textures_; }
 
@@ -66,6 +67,7 @@ private:
     DrawList list_;
     TextureCache textures_{list_.textureChanges};
     DrawOrder order_;
+    Handle<Camera> sceneCamera_;
     /// To window pixels from virtual pixels, from the world, and from the graphic's coordinates.
     Affine toWindow_, view_, space_;
     Rect clip_;

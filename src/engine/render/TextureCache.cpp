@@ -14,6 +14,10 @@ constexpr int largestInAtlas = 724;
 /// Art drawn at least this large, in canvas units, is scenery.
 constexpr float largeArtSize = 1000;
 constexpr float largestThumbnail = 400;
+constexpr int smallestThumbnail = 128;
+/// From this size a picture takes milliseconds to rasterise.
+constexpr int smallestSlow = 256;
+constexpr std::size_t mostJobs = 3;
 constexpr int largestTexture = 2880;
 /// Off-screen large pictures that are kept, the most recently seen first.
 constexpr std::size_t spareLargePictures = 3;
@@ -21,6 +25,22 @@ constexpr std::size_t spareLargePictures = 3;
 /// Below this, things are rasterised larger than they are shown, which keeps them sharp between whole pixels.
 constexpr float largestOversampled = 128;
 constexpr std::array sizeSteps{4, 6, 8, 11, 16, 23, 32, 45, 64, 91, 128, 181, 256, 362, 512, largestInAtlas};
+
+std::uint64_t keyOf(Art art, int size) {
+    return art.id() << 16U | static_cast<unsigned>(size);
+}
+
+std::future<Bitmap> rasteriseOnWorker(Art art, int width) {
+    return std::async(std::launch::async, [art, width] { return art.rasterise(width); });
+}
+
+bool isReady(const std::future<Bitmap>& result) {
+    return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+bool isBusy(const std::future<Bitmap>& result) {
+    return result.valid() && !isReady(result);
+}
 
 std::uint8_t coverage(float share) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(share, 0.f, 1.f) * 255));
@@ -50,11 +70,15 @@ int TextureCache::rasterSize(float pixels) {
     return sizeSteps.back();
 }
 
-void TextureCache::beginFrame(float largeArtScale) {
+void TextureCache::beginFrame(Frame kind, float largeArtScale) {
+    frameKind_ = kind;
     largeArtScale_ = largeArtScale;
     // A frame that needs many pages all by itself must keep them, or everything would be rasterised in every frame.
     if (frame_ == clearedAt_ + 1) pageLimit_ = std::max(usualPages, pages_.size() + 1);
-    if (pages_.size() > pageLimit_) clearAtlas();
+    // Between scenes the pause goes unnoticed, so that is the time to make room.
+    const bool nearlyFull = pages_.size() >= usualPages && pageHeightUsed_ > pageSize * 2 / 3;
+    if (pages_.size() > pageLimit_ || (kind == Frame::FirstOfScene && nearlyFull)) clearAtlas();
+    collectJobs();
 
     std::erase_if(dynamic_, [this](const auto& entry) {
         if (entry.second.lastUsed < frame_) release(entry.second);
@@ -64,8 +88,11 @@ void TextureCache::beginFrame(float largeArtScale) {
     if (static_cast<std::size_t>(std::ranges::count_if(largePictures_, isSpare)) > spareLargePictures) {
         const auto oldest =
             std::ranges::min_element(largePictures_, {}, [](const auto& entry) { return entry.second.lastUsed; });
-        release(oldest->second);
-        largePictures_.erase(oldest);
+        // Dropping a worker's result would wait for it.
+        if (!isBusy(oldest->second.pending)) {
+            release(oldest->second);
+            largePictures_.erase(oldest);
+        }
     }
     ++frame_;
 }
@@ -121,11 +148,41 @@ TextureCache::Region TextureCache::picture(Art art, float pixelWidth) {
     const float pixels = pixelWidth * longSide / size.x;
     if (longSide >= largeArtSize && pixels > largestThumbnail) return largePicture(art, pixelWidth);
 
-    const int step = rasterSize(pixels);
-    const std::uint64_t key = art.id() << 16U | static_cast<unsigned>(step);
+    const bool isThumbnail = longSide >= largeArtSize;
+    // Only glows and rays are shown far larger than they were drawn, and they have no detail to gain.
+    const float useful = std::max(2 * longSide * largeArtScale_, float{smallestSlow});
+    const int step = std::max(rasterSize(std::min(pixels, useful)), isThumbnail ? smallestThumbnail : 0);
+    const std::uint64_t key = keyOf(art, step);
     if (const auto known = pictures_.find(key); known != pictures_.end()) return known->second;
+
     const int width = std::max(1, static_cast<int>(std::lround(static_cast<float>(step) * size.x / longSide)));
-    return pictures_[key] = pack(art.rasterise(width));
+    const bool canWait = isThumbnail || (step >= smallestSlow && anySizeOf(art));
+    if (!canWait || frameKind_ == Frame::Still) return pictures_[key] = pack(art.rasterise(width));
+    if (jobs_.size() < mostJobs && std::ranges::find(jobs_, key, &Job::key) == jobs_.end()) {
+        jobs_.push_back({key, rasteriseOnWorker(art, width)});
+    }
+    return standInFor(art);
+}
+
+std::optional<TextureCache::Region> TextureCache::anySizeOf(Art art) const {
+    for (auto step = sizeSteps.rbegin(); step != sizeSteps.rend(); ++step) {
+        if (const auto known = pictures_.find(keyOf(art, *step)); known != pictures_.end()) return known->second;
+    }
+    return std::nullopt;
+}
+
+TextureCache::Region TextureCache::standInFor(Art art) {
+    if (const auto other = anySizeOf(art)) return *other;
+    // The wedge's corner is clear.
+    const Vec2 clear = wedge().atTexel(Vec2(0.5f));
+    return {wedge().texture, {clear, clear}, Vec2(1)};
+}
+
+void TextureCache::collectJobs() {
+    const auto job = std::ranges::find_if(jobs_, isReady, &Job::result);
+    if (job == jobs_.end()) return;
+    if (!pictures_.contains(job->key)) pictures_[job->key] = pack(job->result.get());
+    jobs_.erase(job);
 }
 
 int TextureCache::coveringWidth(Art art) const {
@@ -133,32 +190,33 @@ int TextureCache::coveringWidth(Art art) const {
 }
 
 TextureCache::Region TextureCache::largePicture(Art art, float pixelWidth) {
-    // Scenery is soft, so it bears this much magnifying before it is worth a stall to draw it again.
+    // Scenery is soft, so it bears this much magnifying before it is worth drawing again.
     constexpr float tolerableZoom = 2;
     Whole& whole = largePictures_[art.id()];
     whole.lastUsed = frame_;
-    if (whole.pending.valid()) upload(whole, whole.pending.get());
+    const auto collect = [&] {
+        if (whole.pending.valid() && (frameKind_ != Frame::Running || isReady(whole.pending)))
+            upload(whole, whole.pending.get());
+    };
+    collect();
     const float wanted = std::min(pixelWidth, float{largestTexture});
     const auto covering = static_cast<float>(coveringWidth(art));
-    if (whole.region.size.x * tolerableZoom < wanted || whole.region.size.x * 1.2f < std::min(wanted, covering)) {
-        upload(whole, art.rasterise(static_cast<int>(std::max(wanted, covering))));
+    const float has = whole.region.size.x;
+    if (!whole.pending.valid() && (has * tolerableZoom < wanted || has * 1.2f < std::min(wanted, covering))) {
+        whole.pending = rasteriseOnWorker(art, static_cast<int>(std::max(wanted, covering)));
+        collect();
     }
-    return whole.region;
+    return whole.region.texture != 0 ? whole.region : standInFor(art);
 }
 
 void TextureCache::prefetch(Art art) {
     const auto [entry, isNew] = largePictures_.try_emplace(art.id());
     entry->second.lastUsed = frame_;
-    if (!isNew) return;
-    entry->second.pending =
-        std::async(std::launch::async, [art, width = coveringWidth(art)] { return art.rasterise(width); });
+    if (isNew) entry->second.pending = rasteriseOnWorker(art, coveringWidth(art));
 }
 
 bool TextureCache::isPrefetching() const {
-    return std::ranges::any_of(largePictures_, [](const auto& entry) {
-        const auto& pending = entry.second.pending;
-        return pending.valid() && pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
-    });
+    return std::ranges::any_of(largePictures_, [](const auto& entry) { return isBusy(entry.second.pending); });
 }
 
 void TextureCache::upload(Whole& whole, Bitmap bitmap) {

@@ -39,8 +39,12 @@ public:
 
     explicit TextureCache(std::vector<DrawList::TextureChange>& changes) : changes_(changes) {}
 
+    /// What is slow to rasterise goes to a worker, and another size of it, or nothing, stands in meanwhile.
+    /// A scene's first frame waits for its scenery, and a still picture for everything.
+    enum class Frame { Running, FirstOfScene, Still };
+
     /// `largeArtScale` is the pixels to a unit of a picture that covers the screen.
-    void beginFrame(float largeArtScale);
+    void beginFrame(Frame kind, float largeArtScale);
 
     /// The size to rasterise at for something `pixels` large. Sizes come in steps, so that an animation reuses them.
     static int rasterSize(float pixels);
@@ -67,7 +71,14 @@ private:
         long long lastUsed = 0;
         std::future<Bitmap> pending;
     };
+    struct Job {
+        std::uint64_t key;
+        std::future<Bitmap> result;
+    };
 
+    std::optional<Region> anySizeOf(Art art) const;
+    Region standInFor(Art art);
+    void collectJobs();
     Region pack(const Bitmap& bitmap);
     Shelf& shelfFor(glm::ivec2 size);
     void clearAtlas();
@@ -83,6 +94,7 @@ private:
     std::size_t pageLimit_ = 0;
     long long clearedAt_ = 0;
     std::unordered_map<std::uint64_t, Region> pictures_;
+    std::vector<Job> jobs_;
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
     std::unordered_map<std::uint64_t, Corner> corners_;
     std::optional<Region> wedge_;
@@ -90,6 +102,7 @@ private:
     std::unordered_map<const void*, Whole> dynamic_;
     TextureId lastTexture_ = 0;
     long long frame_ = 0;
+    Frame frameKind_ = Frame::Still;
     float largeArtScale_ = 1;
 };
 

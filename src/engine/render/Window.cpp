@@ -5,6 +5,7 @@
 #include "engine/render/Painter.h"
 #include "engine/render/Rasteriser.h"
 
+#include <malloc.h>
 #include <stdexcept>
 
 #ifdef __SANITIZE_ADDRESS__
@@ -95,13 +96,22 @@ struct Window::Internals {
     explicit Internals(const Options& options)
         : video(options.offscreen), window(openWindow(options)), rasteriser(*window, !options.offscreen) {}
 
+    void paint(bool still) {
+        painter.paintScene(screenToWindow(engine().screenSize(), rasteriser.outputSize()), still);
+    }
+
     VideoSystem video;
     sdl::Owned<SDL_Window> window;
     Rasteriser rasteriser;
     Painter painter;
 };
 
-Window::Window(const Options& options) : internals_(std::make_unique<Internals>(options)) {}
+Window::Window(const Options& options) : internals_(std::make_unique<Internals>(options)) {
+#ifdef __GLIBC__
+    // Left to itself the allocator raises this threshold, and then keeps the memory of every picture that was freed.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
 
 Window::~Window() = default;
 
@@ -127,9 +137,8 @@ bool Window::pumpEvents(Engine& target) {
 }
 
 int Window::prepare() {
-    Painter& painter = internals_->painter;
-    painter.paintScene(screenToWindow(engine().screenSize(), internals_->rasteriser.outputSize()));
-    return static_cast<int>(painter.list().batches.size());
+    internals_->paint(false);
+    return static_cast<int>(internals_->painter.list().batches.size());
 }
 
 void Window::rasterise() {
@@ -145,7 +154,7 @@ Bitmap Window::readPixels() {
 }
 
 Bitmap Window::screenshot() {
-    prepare();
+    internals_->paint(true);
     rasterise();
     return readPixels();
 }
