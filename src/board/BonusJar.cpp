@@ -1,11 +1,11 @@
 #include "board/BonusJar.h"
 
-#include "core/StStorageLocal.h"
+#include "core/StoredCount.h"
 
 namespace spellbough {
 
 int bonusJar::goal() {
-    switch (StStorageLocal::GetInt(TimesClameBonus)) {
+    switch (storedCount::get(TimesClameBonus)) {
     case 0: return 5;
     case 1: return 10;
     case 2: return 15;

@@ -8,6 +8,7 @@
 #include "core/GameManager.h"
 #include "core/SoundController.h"
 #include "core/StStorageLocal.h"
+#include "core/StoredCount.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tween.h"
 #include "toolkit/FuncStr.h"
@@ -19,7 +20,7 @@ namespace {
 constexpr const char* hiding = "hiding";
 
 int countLastShown() {
-    return StStorageLocal::GetInt(bonusJar::CurrentCountBonus);
+    return storedCount::get(bonusJar::CurrentCountBonus);
 }
 
 float shareOfGoal(int count) {

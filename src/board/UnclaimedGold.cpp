@@ -1,22 +1,20 @@
 #include "board/UnclaimedGold.h"
 
-#include "core/StStorageLocal.h"
+#include "core/StoredCount.h"
 #include "core/StoredKeys.h"
-
-#include <algorithm>
 
 namespace spellbough::unclaimedGold {
 
 int total() {
-    return std::max(StStorageLocal::GetInt(storedKeys::unclaimedGold), 0);
+    return storedCount::get(storedKeys::unclaimedGold);
 }
 
 void add(int gold) {
-    StStorageLocal::SetInt(storedKeys::unclaimedGold, total() + gold);
+    storedCount::add(storedKeys::unclaimedGold, gold);
 }
 
 void markClaimed(int gold) {
-    StStorageLocal::SetInt(storedKeys::unclaimedGold, std::max(total() - gold, 0));
+    storedCount::add(storedKeys::unclaimedGold, -gold);
 }
 
 } // namespace spellbough::unclaimedGold

@@ -4,6 +4,7 @@
 #include "board/UnclaimedGold.h"
 #include "core/GameManager.h"
 #include "core/StStorageLocal.h"
+#include "core/StoredCount.h"
 #include "core/StoredKeys.h"
 
 namespace spellbough {
@@ -51,7 +52,7 @@ void growTree(WinSettlement& win, int earned) {
 void feedPiggy(WinSettlement& win) {
     const bool isIntroduced = !StStorageLocal::GetBool(storedKeys::piggyIntroduction);
     win.feedsPiggy = win.knowledgeEarned() != 0 && win.level >= firstPiggyLevel && isIntroduced;
-    win.piggyBefore = std::min(StStorageLocal::GetInt(storedKeys::piggyCoins), piggyCapacity);
+    win.piggyBefore = std::min(storedCount::get(storedKeys::piggyCoins), piggyCapacity);
     win.piggyAfter = std::min(win.piggyBefore + (win.feedsPiggy ? piggyCoinsPerWin : 0), piggyCapacity);
     if (win.piggyAfter != win.piggyBefore) StStorageLocal::SetInt(storedKeys::piggyCoins, win.piggyAfter);
 }

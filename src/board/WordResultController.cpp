@@ -9,6 +9,7 @@
 #include "core/GameManager.h"
 #include "core/SoundController.h"
 #include "core/StStorageLocal.h"
+#include "core/StoredCount.h"
 #include "core/StoredKeys.h"
 #include "engine/anim/Animator.h"
 #include "toolkit/FuncStr.h"
@@ -201,7 +202,7 @@ Sequence WordResultController::delayAnimationWordReward(int value) {
     GameManager::SaveData();
     StStorageLocal::SetInt(bonusJar::CurrentCountBonus, 0);
     StStorageLocal::SetBool(bonusJar::IsShowAnimation, true);
-    StStorageLocal::SetInt(bonusJar::TimesClameBonus, StStorageLocal::GetInt(bonusJar::TimesClameBonus) + 1);
+    storedCount::add(bonusJar::TimesClameBonus, 1);
     unclaimedGold::add(value);
     BoardLinks::instance->PanelGoldGift.Show.emit(value);
 }

@@ -3,7 +3,7 @@
 #include "core/EventDispatcher.h"
 #include "core/GameManager.h"
 #include "core/SoundController.h"
-#include "core/StStorageLocal.h"
+#include "core/StoredCount.h"
 #include "core/StoredKeys.h"
 #include "dictionary/DictionaryDaily.h"
 #include "engine/anim/Tween.h"
@@ -16,12 +16,6 @@ namespace spellbough {
 namespace {
 
 constexpr float fadeSeconds = 0.5f;
-
-int countLike() {
-    const int likes = StStorageLocal::GetInt(storedKeys::dailyCardLikes) + 1;
-    StStorageLocal::SetInt(storedKeys::dailyCardLikes, likes);
-    return likes;
-}
 
 } // namespace
 
@@ -87,7 +81,7 @@ void DailyGiftController::_btnDictionary() {
 
 void DailyGiftController::_btnLike() {
     if (isLeaving) return;
-    if (countLike() == dailyCard::thankedLike)
+    if (storedCount::add(storedKeys::dailyCardLikes, 1) == dailyCard::thankedLike)
         start(thankForLike());
     else
         _btnBack();
@@ -101,7 +95,7 @@ Sequence DailyGiftController::thankForLike() {
     ContentLike->setActive(true).alpha = 0;
     tween::fade(*ContentLike, 1, fadeSeconds).delay(fadeSeconds);
     // The main screen reopens this panel for as long as the count stands on the thanked like.
-    countLike();
+    storedCount::add(storedKeys::dailyCardLikes, 1);
 }
 
 } // namespace spellbough

@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "core/SoundController.h"
 #include "core/StStorageLocal.h"
+#include "core/StoredCount.h"
 #include "core/StoredKeys.h"
 #include "engine/anim/Tween.h"
 #include "toolkit/PopupMotion.h"
@@ -74,8 +75,7 @@ void RankController::_btnClose() {
 
 void RankController::CloseNorate() {
     const auto together = StStorageLocal::transaction();
-    const int refusals = StStorageLocal::GetInt(storedKeys::rateRefusals) + 1;
-    StStorageLocal::SetInt(storedKeys::rateRefusals, refusals);
+    const int refusals = storedCount::add(storedKeys::rateRefusals, 1);
     if (refusals >= refusalsThatStopIt) neverAskAgain();
     start(close(rateDialog()));
 }

@@ -4,9 +4,6 @@
 
 namespace spellbough {
 
-/// Adds to a plain stored count, which never goes below 0.
-void addToStoredCount(std::string_view key, int add);
-
 /// The coins and seeds of the tree levels. They have nothing to do with the word game's gold.
 namespace CoinPref {
 

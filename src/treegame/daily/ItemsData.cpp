@@ -1,8 +1,7 @@
 #include "treegame/daily/ItemsData.h"
 
+#include "core/StoredCount.h"
 #include "engine/Engine.h"
-#include "engine/platform/Store.h"
-#include "treegame/currency/CoinPref.h"
 
 namespace spellbough {
 
@@ -11,11 +10,11 @@ ItemsData& ItemsData::instance() {
 }
 
 int ItemsData::ItemPackage::number() const {
-    return engine().store().getInt(key());
+    return storedCount::get(key());
 }
 
 void ItemsData::ItemPackage::addNumber(int add) const {
-    addToStoredCount(key(), add);
+    storedCount::add(key(), add);
 }
 
 ItemFunction* ItemsData::ItemPackage::function() {

@@ -40,9 +40,10 @@ void Driver::restart() {
     step();
 }
 
-void Driver::step() {
-    clock_.advance(frameTime);
-    game_->engine().step(frameTime);
+void Driver::step(float duration) {
+    clock_.advance(duration);
+    game_->engine().step(duration);
+    if (afterFrame) afterFrame();
 }
 
 void Driver::wait(float duration) {

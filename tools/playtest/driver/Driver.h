@@ -42,7 +42,7 @@ public:
     explicit Driver(Options options);
     ~Driver();
 
-    void step();
+    void step(float duration = frameTime);
     void wait(float duration);
     /// Runs frames until `condition` holds, and tells whether it came to within the time.
     bool waitUntil(const std::function<bool()>& condition, float timeLimit = 20);
@@ -86,6 +86,9 @@ public:
     Window& window();
     /// The addresses that the game would have shown in a browser.
     const std::vector<std::string>& openedLinks() const { return openedLinks_; }
+
+    /// Called at the end of every frame.
+    std::function<void()> afterFrame;
 
 private:
     Affine toWindow() const;
