@@ -16,6 +16,7 @@ struct SoundClips {
     List ListPointBack = list("ListPointBack");           ///< and as it shrinks.
     List Combo = list("Combo");
     List ListPopupPackSale = list("ListPopupPackSale"); ///< Popups and tutorial cards.
+    List Snip = list("Snip");                           ///< A bough is cut.
 
     AudioClip ButtonIn = clip("ButtonIn");
     AudioClip ButtonBack = clip("ButtonBack");

@@ -46,8 +46,13 @@ void RewardItem::MoveToGold() {
 
 Sequence RewardItem::flyToGold() {
     co_await nextFrame();
-    if (Node* flyer = showEffect(EfGO, 1.6f))
-        tween::moveWorld(*flyer, RewardController::instance->PotisionGold->worldPosition(), 1.45f);
+    if (Node* flyer = showEffect(EfGO, 1.6f)) {
+        // The counter moves through the world as the camera glides, so the aim is taken anew each frame.
+        const auto fly = [flyer, from = flyer->worldPosition()](float share) {
+            flyer->setWorldPosition(glm::mix(from, RewardController::instance->PotisionGold->worldPosition(), share));
+        };
+        tween::value(*flyer, 0, 1, 1.45f, fly).ease(Ease::OutQuad);
+    }
     node().destroy();
 }
 

@@ -33,7 +33,8 @@ float TreeFraming::wantedSize() const {
 
     reach += margin;
     const Vec2 screen = engine().screenSize();
-    return std::max({closestSize, reach.x * screen.y / screen.x, reach.y / (2 * (1 - footroom - headroom))});
+    const float fitting = std::max(reach.x * screen.y / screen.x, reach.y / (2 * (1 - footroom - headroom)));
+    return std::max(fitting, glm::mix(fitting, grownSize, skyKept));
 }
 
 void TreeFraming::show() const {

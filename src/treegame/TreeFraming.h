@@ -17,7 +17,10 @@ public:
     Vec2 margin{0.7f, 1.2f};
     /// How far above the treetop a seed is brought into view.
     float seedInSight = 3;
-    float closestSize = 3.2f;
+    /// The view of a full-grown tree, and the share of the way to it that a smaller tree's view keeps as empty sky.
+    /// Were each tree fitted to the screen, a level-up would not show.
+    float grownSize = 6.2f;
+    float skyKept = 0.45f;
     /// The view covers most of its way to a new size in about this long.
     float glideSeconds = 1.2f;
 

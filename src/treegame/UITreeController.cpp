@@ -13,6 +13,7 @@ namespace spellbough {
 
 namespace {
 
+constexpr const char* openingPopup = "openPopup";
 constexpr const char* closingPopup = "closePopup";
 
 /// The word level that leaving the tree leads to; none when it leads to the menu. Only a won level is left behind.
@@ -99,7 +100,7 @@ void UITreeController::tally(TypeGift type, int amount) {
 void UITreeController::_openPanelPopup() {
     // Or a closing still under way would take the reopened popup with it.
     stop(closingPopup);
-    start(openPopup());
+    start(openPopup(), openingPopup);
 }
 
 Sequence UITreeController::openPopup() {
@@ -142,6 +143,8 @@ void UITreeController::regrow() {
     ++hub.CountRePlayCutTree;
     hub.CurrrentTree->generateTree(0, 0, 0);
     isWatchVideo = true;
+    // The old tree may have died during the video, whose stopped clock has kept that popup waiting.
+    stop(openingPopup);
     start(closePopup(), closingPopup);
     showScreenButtons(true);
     Bridge::instance->RegrowTreeReward();

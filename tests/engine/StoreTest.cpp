@@ -2,36 +2,18 @@
 
 #include "engine/platform/Resources.h"
 #include "support/ErrorOf.h"
+#include "support/FullDisk.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
 #include <csignal>
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace spellbough {
 namespace {
 
 using testing::HasSubstr;
-
-/// Makes every write past `bytes` of any file fail, as on a full disk.
-class FullDisk {
-public:
-    explicit FullDisk(rlim_t bytes) : handler(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &before);
-        const rlimit limit{bytes, before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, handler);
-    }
-
-private:
-    void (*handler)(int);
-    rlimit before{};
-};
 
 TEST(Store, KeepsValuesAndTheirKindsAcrossRuns) {
     const TempFolder parent;

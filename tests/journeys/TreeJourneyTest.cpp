@@ -1,7 +1,10 @@
 #include "core/ObjectTag.h"
 #include "driver/Commands.h"
 #include "journeys/Journey.h"
+#include "support/FullDisk.h"
+#include "support/LogCapture.h"
 #include "support/Pruner.h"
+#include "treegame/RewardController.h"
 
 namespace spellbough {
 namespace {
@@ -96,6 +99,33 @@ TEST_F(TreeJourney, PruningUpToTheSeedUnlocksTheNextTree) {
     player.wait(1);
     EXPECT_TRUE(player.canTap("_btnTree:1"));
     EXPECT_FLOAT_EQ(treeOnShow()["budget"], 0.01f);
+}
+
+TEST_F(TreeJourney, ADiskThatFillsUpNeverStoresHalfAGiftOrHalfASeed) {
+    openLevel(3);
+    visitTree();
+    RewardController& hub = *RewardController::instance;
+    const Handle<RewardItem> seed = hub.HatgiongTreeGO;
+    const auto records = [this] { return std::pair(player.get("Autosave"), player.get("NameDataRewardTree")); };
+    const std::function<void()> prizes[] = {[&] { hub.ActiveGift(0); },
+                                            [&] {
+                                                hub.HatgiongTreeGO = seed;
+                                                hub.SetActiveReward(firstSeed.x, firstSeed.y);
+                                            }};
+    const LogCapture log;
+    for (const auto& collect : prizes) {
+        const auto before = records();
+        const std::pair inMemory(GameManager::currentData, GameManager::currrentTreeValue);
+        // A little more room each time, until the first thing gets through.
+        for (rlim_t room = 0; records() == before; room += 2000) {
+            ASSERT_LT(room, 10'000'000);
+            std::tie(GameManager::currentData, GameManager::currrentTreeValue) = inMemory;
+            const FullDisk full(room);
+            collect();
+        }
+        EXPECT_NE(records().first, before.first);
+        EXPECT_NE(records().second, before.second);
+    }
 }
 
 } // namespace

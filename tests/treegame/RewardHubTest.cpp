@@ -104,6 +104,28 @@ TEST_F(Rewards, ATreeForShowGrowsInFullAndGrantsNothing) {
     EXPECT_EQ(player, before);
 }
 
+TEST_F(Rewards, ACoinFindsItsCounterWhileTheCameraMoves) {
+    const int gift = hangGift(TypeGift::Gold, 25);
+    openTree();
+    run(1.8f);
+    collect(gift);
+    run(1.55f);
+    const Node& coin = *world.root().find("flying coin");
+    EXPECT_LT(glm::distance(coin.worldPosition(), hub().PotisionGold->worldPosition()), 0.3f);
+}
+
+TEST_F(Rewards, ALargerTreeAlsoLooksLarger) {
+    float before = 0;
+    for (const float budget : {0.06f, 0.15f}) {
+        player.CurrentMass = budget;
+        openTree();
+        run(12);
+        const float onScreen = tree().height() / Camera::main()->orthographicSize;
+        EXPECT_GT(onScreen, before * 1.05f) << budget;
+        before = onScreen;
+    }
+}
+
 TEST_F(Rewards, TheCameraShowsThePrizesThenGlidesInOnTheWholeTree) {
     player.CurrentMass = 0.15f;
     const int gift = hangGift(TypeGift::Gold, 25);

@@ -1,5 +1,6 @@
 #include "scenes/treegame/TreeTutorialLook.h"
 #include "tree/TreeEvents.h"
+#include "tree/slicing/SliceController.h"
 #include "treegame/ListTreeController.h"
 #include "treegame/TreeScreenTest.h"
 
@@ -108,6 +109,17 @@ TEST_F(TreeDisplay, AVideoRegrowsADeadTreeAndThePopupOffersThatOnlyOnce) {
     EXPECT_FALSE(display().btnWatchVideo->active());
 }
 
+TEST_F(TreeDisplay, ATreeThatDiesDuringTheVideoLeavesTheNewOneItsButtons) {
+    openTree();
+    run(3);
+    SliceController::instance->slice(tree(), {-1, 0.2f}, {1, 0.2f}, 0.1f);
+    regrow();
+    run(2);
+    EXPECT_FALSE(isPopupUp());
+    EXPECT_TRUE(display().ButtonNextLevel->active());
+    EXPECT_TRUE(display().ButtonReGrow->active());
+}
+
 TEST_F(TreeDisplay, TheTutorialHoldsThePlayAndIsDoneOnlyAfterASlash) {
     openTutorial();
     display().btnBackTut();
@@ -178,6 +190,15 @@ TEST_F(TreePicker, ALockedTreeOrTheShownOneOnlyClosesIt) {
         EXPECT_THAT(shownButtons(), ElementsAre(0));
     }
     EXPECT_TRUE(sameScene);
+}
+
+TEST_F(TreePicker, NothingIsCutThroughItsDimLayer) {
+    const auto fell = [] { return SliceController::instance->slice(tree(), {-1, 0.2f}, {1, 0.2f}, 0.1f).size(); };
+    openTree();
+    choose(0, 2);
+    EXPECT_EQ(fell(), 0);
+    choose(0);
+    EXPECT_EQ(fell(), 1);
 }
 
 TEST_F(TreePicker, ALookAtTheSmallTreeDoesNotShrinkThePlayersOwn) {

@@ -105,6 +105,15 @@ void addRewards(Clips& clips) {
     clips["PhaoHoa"] = ringing(fireworks, loud);
 }
 
+/// A swish, the knock of wood and a plucked note. Those of one stroke sound together, as a chord.
+void addSnips(Clips& clips) {
+    for (int index = 0; const int step : {5, 7, 8, 10}) {
+        Track snip;
+        snip.breath(0, 0.09, 4200, 1600, 0.9).note(woodBlock, 0.02, step - 5).note(kalimba, 0.04, step, 0.55);
+        clips["Snip-" + std::to_string(index++)] = ringing(snip, quiet);
+    }
+}
+
 } // namespace
 
 Clips composeEffects() {
@@ -114,6 +123,7 @@ Clips composeEffects() {
     addBoard(clips);
     addLevelComplete(clips);
     addRewards(clips);
+    addSnips(clips);
     return clips;
 }
 

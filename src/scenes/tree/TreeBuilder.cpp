@@ -1,5 +1,6 @@
 #include "scenes/tree/TreeBuilder.h"
 
+#include "core/SoundController.h"
 #include "engine/Engine.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/Trail.h"
@@ -28,7 +29,7 @@ void addTrail(Node& blade, Color color, float width) {
     trail.lifetime = 0.22f;
 }
 
-/// A glint and a spray of sparks wherever the blade bites.
+/// A snip, a glint and a spray of sparks wherever the blade bites.
 void addCutSparks(Node& parent, SliceController& slicer) {
     auto& glint = parent.addChild("glint").add<ParticleEmitter>(ParticleStyle{.pictures = {"ui/glow"},
                                                                               .colors = {bladeColor},
@@ -49,6 +50,7 @@ void addCutSparks(Node& parent, SliceController& slicer) {
                                                                      .drag = 2.5f,
                                                                      .endSize = 0.3f});
     slicer.onSliced.connect(sparks, [&glint, &sparks](const SlicedBough& piece) {
+        if (const auto& sound = SoundController::instance) sound->PlaySfxIsExist(sound->Snip);
         glint.emitAt(piece.localOriginPosition);
         sparks.emitAt(piece.localOriginPosition, 7);
     });
@@ -89,7 +91,7 @@ SliceController& buildSlicer(Node& parent, const std::string& routerTag) {
     auto& slicer = blade.add<SliceController>();
     slicer.normalizedOffsetClamp = 0.15f;
     slicer.slicedColor = bladeColor.withAlpha(0);
-    slicer.slicedFadeDuration = 3.2f;
+    slicer.slicedFadeDuration = 5;
 
     auto& drag = root.add<SliceDrag>();
     drag.parentTag = routerTag;

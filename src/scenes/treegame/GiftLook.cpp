@@ -31,7 +31,7 @@ void addRipple(Node& drawing, float diameter, Color color) {
 
 Template coinToCounter() {
     return {
-        "coin", [](Node& root) {
+        "flying coin", [](Node& root) {
             Node& coin = picture(drawingOn(root, treeOrder::flyingCoin), "ui/coin", {0, 0}, 96).node();
             autoplay(coin, Clip().scale({}, {{0, 1}, {0.25f, 1.35f}, {1.3f, 0.7f}}).alpha({}, {{1.1f, 1}, {1.4f, 0}}));
         }};

@@ -125,7 +125,7 @@ void buildRewardScreen(Node& root, GPC& play) {
     auto& display = canvas.add<UITreeController>();
     display.panelTutorial = buildSlicingHint(canvas, crestHeight);
     buildButtonRow(canvas, display, play);
-    buildTreePicker(canvas);
+    const ListTreeController& picker = buildTreePicker(canvas);
     hub.currentPanelTree = buildToasts(canvas);
 
     Node& front = layer(canvas, "front");
@@ -137,8 +137,9 @@ void buildRewardScreen(Node& root, GPC& play) {
     buildCurtain(front, display);
 
     root.addChild("touch").add<MultipleObjectTouchBehaviour>();
-    buildSlicer(root).isShowTut = [display = Handle<UITreeController>(display)] {
-        return display->isShowTut || display->PanelPopup->node().active();
+    // The blade hears every press, also those that land on a dim layer.
+    buildSlicer(root).isShowTut = [&display, &picker] {
+        return display.isShowTut || display.PanelPopup->node().active() || picker.isOpen;
     };
 }
 

@@ -3,7 +3,6 @@
 #include "core/Records.h"
 #include "core/SoundController.h"
 #include "scenes/widgets/Widgets.h"
-#include "treegame/ListTreeController.h"
 
 namespace spellbough {
 namespace {
@@ -42,7 +41,7 @@ Art treePortrait(int IDTree) {
     return "treescreen/tree-" + std::to_string(IDTree);
 }
 
-void buildTreePicker(Node& canvas) {
+ListTreeController& buildTreePicker(Node& canvas) {
     Node& root = layer(canvas, "picker");
     auto& picker = root.add<ListTreeController>();
 
@@ -63,6 +62,7 @@ void buildTreePicker(Node& canvas) {
         picker.listImageBg.emplace_back("treescreen/strip-" + std::to_string(id));
         picker.ListGOBtn.emplace_back(addTreeButton(row, picker, id));
     }
+    return picker;
 }
 
 } // namespace spellbough

@@ -2,6 +2,7 @@
 
 #include "engine/render/Art.h"
 #include "engine/scene/Node.h"
+#include "treegame/ListTreeController.h"
 
 namespace spellbough {
 
@@ -9,6 +10,6 @@ namespace spellbough {
 Art treePortrait(int IDTree);
 
 /// Adds the tree picker as a tab on the canvas's left edge.
-void buildTreePicker(Node& canvas);
+ListTreeController& buildTreePicker(Node& canvas);
 
 } // namespace spellbough

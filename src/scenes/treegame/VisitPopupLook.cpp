@@ -7,6 +7,7 @@
 #include "scenes/treegame/TreePickerLook.h"
 #include "scenes/widgets/GiftArt.h"
 #include "scenes/widgets/Widgets.h"
+#include "tree/TreeEvents.h"
 
 namespace spellbough {
 namespace {
@@ -17,6 +18,8 @@ constexpr float cardWidth = 860;
 constexpr float contentWidth = 740;
 constexpr Vec2 entrySize{220, 200};
 constexpr Vec2 buttonSize{620, 144};
+constexpr const char* usualAdvice = "Win levels and your tree grows taller, up to richer gifts.";
+constexpr const char* adviceAfterFelling = "That cut was too deep! Your tree will be back on your next visit.";
 
 /// Stacks the card's active parts from the top down, and makes the card as high as they are.
 class FitCard : public Component {
@@ -82,18 +85,19 @@ Button& addButton(Node& stack, std::string name, std::string caption, Color colo
 }
 
 /// The top of the card has two looks: "plain", and "new" for a visit that has reached the seed.
-void addHeader(Node& stack) {
+/// Returns the words of the plain one.
+Text& addHeader(Node& stack) {
     Node& header = pinned(stack, "header", anchor::top, {0, 0}, {contentWidth, 360});
     Node& plain = header.addChild("plain");
     glow(plain, {0, 60}, 380, palette::lime.withAlpha(0.5f));
     characters::sapling(plain, {0, 70}, 220);
-    paragraph(plain, "Win levels and your tree grows taller, up to richer gifts.", {0, -120}, {contentWidth, 110}, 40,
-              palette::slate);
+    Text& advice = paragraph(plain, usualAdvice, {0, -120}, {contentWidth, 110}, 40, palette::slate);
 
     Node& unlocked = header.addChild("new");
     shiningSeed(unlocked, {0, 66}).setScale(1.15f);
     label(unlocked, "NEW TREE!", {0, -84}, 64, palette::leaf).spaced(0.05f);
     label(unlocked, "The seed will sprout on your next visit.", {0, -150}, 38, palette::slate, contentWidth);
+    return advice;
 }
 
 Clip withHeader(Clip clip, bool isNewTree) {
@@ -115,12 +119,12 @@ Animator& animate(Node& root) {
                              .alpha("confetti", {{0, 1}, {0.35f, 0}})
                              .scale("card", {{0, 1}, {0.35f, 0.7f, Ease::InBack}})
                              .active("dim", {{0, 1}, {0.35f, 0}})
-                             .active("card", {{0, 1}, {0.35f, 0}});
+                             .active("card", {{0, 1}, {0.35f, 0}})
+                             .event(0.35f, "closed");
     auto& animator = root.add<Animator>();
     animator.add("Open", withHeader(Clip(opening).event(0, "opened"), false));
     animator.add("OpenNext", withHeader(Clip(opening).event(0, "opened"), true));
     animator.add("Close", withHeader(closing, false)).add("CloseNext", withHeader(closing, true));
-    animator.onEvent.connect([](const std::string&) { SoundController::playOnce(&SoundClips::UIPopup); });
     return animator;
 }
 
@@ -131,7 +135,7 @@ void buildVisitPopup(Node& canvas, UITreeController& display) {
     confettiRain(root);
     Node& stack = layer(card, "stack");
     stack.add<FitCard>();
-    addHeader(stack);
+    Text& advice = addHeader(stack);
     display.parentGoldGift = addRow(stack, "gold row");
     display.parentHintGift = addRow(stack, "hint row");
 
@@ -146,6 +150,11 @@ void buildVisitPopup(Node& canvas, UITreeController& display) {
     display.itemHintGreat = giftEntry(TypeGift::HintGreat);
     display.itemTreeNew = {"entry", buildTreeEntry};
     display.PanelPopup = animate(root);
+    treeEvents().onTreeDied.connect(display, [&advice] { advice.text = adviceAfterFelling; });
+    display.PanelPopup->onEvent.connect([&advice](const std::string& event) {
+        if (event == "opened") SoundController::playOnce(&SoundClips::UIPopup);
+        if (event == "closed") advice.text = usualAdvice;
+    });
     root.setActive(false);
 }
 

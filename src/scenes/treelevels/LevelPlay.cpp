@@ -122,7 +122,7 @@ void buildLevelPlay(Node& root, GPC& play, int levelID) {
     root.addChild("light and wind").add<TotalLightController>();
     root.addChild("touches").add<MultipleObjectTouchBehaviour>();
     buildScenery(root, design.scenery);
-    buildSlicer(root).onSliced.connect([](const SlicedBough&) { SoundController::playOnce(&SoundClips::Shuffle); });
+    buildSlicer(root);
 
     Node& canvas = Canvas::addTo(root, "Canvas", treeOrder::display);
     addCounters(canvas, levelID);

@@ -129,9 +129,8 @@ ScionGenerator ScionGenerator::scale(float scale) const {
 }
 
 ScionGenerateParameter ScionGenerateParameter::scale(float scale) const {
-    ScionGenerateParameter copy{minimumScionVisibleHeight, minimumScionExpectedHeight, minimumParentHeight};
-    for (const ScionGenerator& generator : scionGenerators) copy.scionGenerators.push_back(generator.scale(scale));
-    return copy;
+    return {minimumScionVisibleHeight, minimumScionExpectedHeight, minimumParentHeight,
+            scaleEach(scionGenerators, scale)};
 }
 
 int ScionGenerateParameter::addScionOrder(Bough& bough) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Node.h"
+#include "tree/genome/ScaleEach.h"
 
 namespace spellbough {
 
@@ -41,7 +42,7 @@ struct LeafGenerator : AttachmentRow {
 struct LeafGenerateParameter {
     std::vector<LeafGenerator> leafGenerators;
 
-    LeafGenerateParameter scale(float /*scale*/) const { return *this; }
+    LeafGenerateParameter scale(float scale) const { return {scaleEach(leafGenerators, scale)}; }
     void addLeafOrder(Bough& bough) const;
 };
 
@@ -79,7 +80,7 @@ struct LightAbsorbGenerator : AttachmentRow {
 struct LightAbsorbGenerateParameter {
     std::vector<LightAbsorbGenerator> lightAbsorbGenerators;
 
-    LightAbsorbGenerateParameter scale(float /*scale*/) const { return *this; }
+    LightAbsorbGenerateParameter scale(float scale) const { return {scaleEach(lightAbsorbGenerators, scale)}; }
     void addLighAbsorbOrder(Bough& bough) const;
 };
 

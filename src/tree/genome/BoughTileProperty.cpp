@@ -38,6 +38,11 @@ std::vector<float> BoughAngleParameter::generateAngle(int numberOfTiles, float s
     return turns;
 }
 
+BoughTileSwayingElement BoughTileSwayingElement::scale(float /*scale*/) const {
+    return {normalizedYPositionRandom, normalizedAffectHeightRandom, copy(swayAngleRandom),
+            normalizedSwayingStartTimeRandom, normalizedSwayingDurationRandom};
+}
+
 void BoughTileSwayingParameter::setSwayingOrder(Bough& bough) const {
     const GrowthVariables& variables = bough.property.growthVariables;
     const auto tileCount = static_cast<float>(bough.tileCount());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Math.h"
+#include "tree/genome/ScaleEach.h"
 
 #include <vector>
 
@@ -48,15 +49,19 @@ struct BoughTileSwayingElement {
     Vec2 normalizedSwayingStartTimeRandom{0};
     Vec2 normalizedSwayingDurationRandom{1};
 
-    BoughTileSwayingElement scale(float /*scale*/) const { return *this; }
+    BoughTileSwayingElement scale(float scale) const;
 };
 
 struct BoughTileSwayingParameter {
     std::vector<BoughTileSwayingElement> swayings;
 
-    BoughTileSwayingParameter scale(float /*scale*/) const { return *this; }
+    BoughTileSwayingParameter scale(float scale) const { return {scaleEach(swayings, scale)}; }
     void setSwayingOrder(Bough& bough) const;
 };
+
+inline std::vector<Vec2> copy(const std::vector<Vec2>& ranges) {
+    return ranges;
+}
 
 /// A draw from one of the ranges, picked at random.
 float randomValue(const std::vector<Vec2>& ranges);

@@ -21,7 +21,9 @@ constexpr std::size_t mostParents = 100;
 constexpr float pieceGravityScale = 0.1f;
 constexpr float pieceTorque = 50;
 constexpr float pieceTorqueSeconds = 2;
-constexpr float pieceInertia = 130;
+// A twig spins away, while a whole crown keels over slowly.
+constexpr float twigInertia = 30;
+constexpr float inertiaPerLength = 26;
 constexpr Vec2 leafFallDelay{0, 3};
 
 /// The normalised heights at which the line through two points meets the left and the right edge of a tile's bough.
@@ -39,6 +41,16 @@ std::optional<std::pair<float, float>> cutEdges(const BoughTile& tile, Vec2 poin
     const float steepness = std::tan(glm::radians(FuncMath::FromToAngleClockwise(tile.normal(), point1 - point2)));
     const float slant = std::clamp(tile.radius.front() * steepness / tile.height * tileShare, -slantLimit, slantLimit);
     return std::pair{std::clamp(middle + slant, 0.f, 1.f), std::clamp(middle - slant, 0.f, 1.f)};
+}
+
+/// From the cut to the piece's farthest point.
+float lengthOf(const SlicedBough& sliced) {
+    float length = 0;
+    for (const BoughMeshVertex& outline : sliced.renderers) {
+        for (const MeshVertex& vertex : outline.vertices)
+            length = std::max(length, glm::distance(vertex.position, sliced.localOriginPosition));
+    }
+    return length;
 }
 
 void fadeMeshes(const SlicedBough& sliced, Color target, float seconds) {
@@ -114,7 +126,7 @@ void SliceController::animateSlicedBough(const SlicedBough& sliced) {
     auto& body = piece.add<RigidBody>();
     body.gravityScale = pieceGravityScale;
     body.angularDrag = 0;
-    body.inertia = pieceInertia;
+    body.inertia = twigInertia + inertiaPerLength * lengthOf(sliced);
     body.torque =
         -pieceTorque * static_cast<float>(FuncMath::laydau(FuncMath::VectorToUpAngle(sliced.localEndBoughVector)));
     body.after(pieceTorqueSeconds, [&body] { body.torque = 0; });

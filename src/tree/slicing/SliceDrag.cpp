@@ -9,7 +9,8 @@ SliceDrag::SliceDrag() {
 }
 
 void SliceDrag::hold(MultipleTouchController::Touch& finger) {
-    if (std::exchange(holding_, true)) return;
+    if (touch) return;
+    touch = &finger;
     piecesCut_ = 0;
     finger.onTouchStart = [this](Vec2 position) {
         slice->pointEnter(position);
@@ -18,7 +19,7 @@ void SliceDrag::hold(MultipleTouchController::Touch& finger) {
     finger.onDragging = [this](Vec2 position) { piecesCut_ += slice->pointDragging(position); };
     finger.onTouchEnd = [this](Vec2 position) {
         slice->pointEnd(position);
-        holding_ = false;
+        touch = nullptr;
         if (piecesCut_ != 0) treeEvents().addSlice.emit();
     };
 }

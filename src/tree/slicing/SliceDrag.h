@@ -17,7 +17,8 @@ public:
 private:
     void hold(MultipleTouchController::Touch& finger);
 
-    bool holding_ = false;
+    /// The finger that is slicing.
+    const MultipleTouchController::Touch* touch = nullptr;
     int piecesCut_ = 0;
 };
 
