@@ -9,7 +9,9 @@
 namespace spellbough {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class TreeDisplay : public TreeScreenTest {
 protected:
@@ -93,6 +95,7 @@ TEST_F(TreeDisplay, AVideoRegrowsADeadTreeAndThePopupOffersThatOnlyOnce) {
     run(0.5f);
     ASSERT_TRUE(display().btnWatchVideo->activeInHierarchy());
     EXPECT_FALSE(display().parentGoldGift->activeInHierarchy());
+    EXPECT_THAT(textsOn(display().PanelPopup->node()), Contains(HasSubstr("too deep")));
 
     regrow();
     EXPECT_FALSE(dead);
@@ -107,6 +110,7 @@ TEST_F(TreeDisplay, AVideoRegrowsADeadTreeAndThePopupOffersThatOnlyOnce) {
     ASSERT_TRUE(isPopupUp());
     EXPECT_TRUE(display().btnNextLEvel->activeInHierarchy());
     EXPECT_FALSE(display().btnWatchVideo->active());
+    EXPECT_THAT(textsOn(display().PanelPopup->node()), Contains(HasSubstr("Win levels")));
 }
 
 TEST_F(TreeDisplay, ATreeThatDiesDuringTheVideoLeavesTheNewOneItsButtons) {

@@ -7,7 +7,9 @@
 #include "scenes/treegame/TreePickerLook.h"
 #include "scenes/widgets/GiftArt.h"
 #include "scenes/widgets/Widgets.h"
+#include "tree/RewardHub.h"
 #include "tree/TreeEvents.h"
+#include "tree/TreeGenerator.h"
 
 namespace spellbough {
 namespace {
@@ -119,13 +121,21 @@ Animator& animate(Node& root) {
                              .alpha("confetti", {{0, 1}, {0.35f, 0}})
                              .scale("card", {{0, 1}, {0.35f, 0.7f, Ease::InBack}})
                              .active("dim", {{0, 1}, {0.35f, 0}})
-                             .active("card", {{0, 1}, {0.35f, 0}})
-                             .event(0.35f, "closed");
+                             .active("card", {{0, 1}, {0.35f, 0}});
     auto& animator = root.add<Animator>();
     animator.add("Open", withHeader(Clip(opening).event(0, "opened"), false));
     animator.add("OpenNext", withHeader(Clip(opening).event(0, "opened"), true));
     animator.add("Close", withHeader(closing, false)).add("CloseNext", withHeader(closing, true));
+    animator.onEvent.connect([](const std::string&) { SoundController::playOnce(&SoundClips::UIPopup); });
     return animator;
+}
+
+/// The popup says what went wrong for as long as a tree that was cut to death still stands.
+void adviseOnFelling(Text& advice, Animator& popup) {
+    const auto felled = std::make_shared<Handle<Tree>>();
+    treeEvents().onTreeDied.connect(advice, [felled] { *felled = RewardHub::current->CurrrentTree->currentTree; });
+    popup.onEvent.connect(
+        [felled, &advice](const std::string&) { advice.text = *felled ? adviceAfterFelling : usualAdvice; });
 }
 
 } // namespace
@@ -150,11 +160,7 @@ void buildVisitPopup(Node& canvas, UITreeController& display) {
     display.itemHintGreat = giftEntry(TypeGift::HintGreat);
     display.itemTreeNew = {"entry", buildTreeEntry};
     display.PanelPopup = animate(root);
-    treeEvents().onTreeDied.connect(display, [&advice] { advice.text = adviceAfterFelling; });
-    display.PanelPopup->onEvent.connect([&advice](const std::string& event) {
-        if (event == "opened") SoundController::playOnce(&SoundClips::UIPopup);
-        if (event == "closed") advice.text = usualAdvice;
-    });
+    adviseOnFelling(advice, *display.PanelPopup);
     root.setActive(false);
 }
 
