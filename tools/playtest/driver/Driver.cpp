@@ -41,6 +41,7 @@ void Driver::restart() {
 }
 
 void Driver::step(float duration) {
+    if (beforeFrame) beforeFrame();
     clock_.advance(duration);
     game_->engine().step(duration);
     if (afterFrame) afterFrame();

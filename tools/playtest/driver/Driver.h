@@ -87,7 +87,8 @@ public:
     /// The addresses that the game would have shown in a browser.
     const std::vector<std::string>& openedLinks() const { return openedLinks_; }
 
-    /// Called at the end of every frame.
+    /// Called at the start and at the end of every frame.
+    std::function<void()> beforeFrame;
     std::function<void()> afterFrame;
 
 private:
