@@ -22,8 +22,19 @@ TEST(FuncMathTest, SignsAndIntervals) {
 }
 
 TEST(FuncMathTest, AnglesRunClockwiseFromUp) {
-    EXPECT_TRUE(near(RotateClockwise({0, 1}, 90), {1, 0}));
-    EXPECT_TRUE(near(Rotate({1, 0}, 90), {0, 1}));
+    const struct {
+        Vec2 v;
+        float degrees;
+        Vec2 clockwise, counterclockwise;
+    } rotations[] = {{{0, 1}, 90, {1, 0}, {-1, 0}},
+                     {{1, 0}, 90, {0, -1}, {0, 1}},
+                     {{1, 0}, -90, {0, 1}, {0, -1}},
+                     {{2, 0}, 180, {-2, 0}, {-2, 0}},
+                     {{0, 3}, 45, Vec2(1.5f * std::sqrt(2.f)), {-1.5f * std::sqrt(2.f), 1.5f * std::sqrt(2.f)}}};
+    for (const auto& [v, degrees, clockwise, counterclockwise] : rotations) {
+        EXPECT_TRUE(near(RotateClockwise(v, degrees), clockwise)) << degrees;
+        EXPECT_TRUE(near(Rotate(v, degrees), counterclockwise)) << degrees;
+    }
     const struct {
         Vec2 from, to;
         float angle;
@@ -31,7 +42,15 @@ TEST(FuncMathTest, AnglesRunClockwiseFromUp) {
                  {{0, -1}, {0, 1}, -180}, {{-1, 0}, {1, 0}, -180}, {{0, 0}, {-1, -1}, 0}, {{-1, -1}, {0, 0}, 0}};
     for (const auto& [from, to, angle] : turns) EXPECT_FLOAT_EQ(FromToAngleClockwise(from, to), angle);
     EXPECT_FLOAT_EQ(VectorToUpAngle({2, 2}), 45);
-    for (const Vec3 row : {Vec3(350, 10, 20), {10, 350, -20}, {0, 540, 180}, {0, -540, -180}}) {
+    for (const Vec3 row : {Vec3(350, 10, 20),
+                           {10, 350, -20},
+                           {0, 540, 180},
+                           {0, -540, -180},
+                           {0, 180, 180},
+                           {180, 0, -180},
+                           {-170, 170, -20},
+                           {90, 90, 0},
+                           {0, 720, 0}}) {
         EXPECT_EQ(getAngleOffsetClockwise(row.x, row.y), row.z);
     }
 }
