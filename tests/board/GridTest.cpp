@@ -53,6 +53,20 @@ TEST_F(GridTest, ALevelGoesOnWhereItWasLeft) {
     EXPECT_EQ(storedPlayer().KnowLedge, 3 + 1 + 2);
 }
 
+TEST_F(GridTest, AWordFoundInAnEarlierVisitIsNoNewFindWhileItsCellsSweepIn) {
+    reach(2);
+    GameManager::saveCurrentLevel({2, {{0, 3}, {1, 3}, {2, 3}}, 5});
+    enter(2, 0.26f);
+    down(tile('R'));
+    move(tile('A'));
+    move(tile('T'));
+    up();
+    EXPECT_TRUE(heard("RepeatCorrect"));
+    EXPECT_EQ(streak(), 0);
+    run(1);
+    EXPECT_EQ(GameManager::loadCurrentLevel(), (CurrentLevel{2, {{0, 3}, {1, 3}, {2, 3}}, 5}));
+}
+
 TEST_F(GridTest, AKillAtTheReleaseKeepsTheWordItsCoinsAndEvenTheWin) {
     play(10, challenge);
     swipe("STAR");

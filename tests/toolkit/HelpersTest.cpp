@@ -1,4 +1,5 @@
 #include "support/EngineTest.h"
+#include "toolkit/ExtentionClass.h"
 #include "toolkit/FuncGO.h"
 #include "toolkit/FuncIns.h"
 #include "toolkit/FuncMath.h"
@@ -21,8 +22,19 @@ TEST(FuncMathTest, SignsAndIntervals) {
 }
 
 TEST(FuncMathTest, AnglesRunClockwiseFromUp) {
-    EXPECT_TRUE(near(RotateClockwise({0, 1}, 90), {1, 0}));
-    EXPECT_TRUE(near(Rotate({1, 0}, 90), {0, 1}));
+    const struct {
+        Vec2 v;
+        float degrees;
+        Vec2 clockwise, counterclockwise;
+    } rotations[] = {{{0, 1}, 90, {1, 0}, {-1, 0}},
+                     {{1, 0}, 90, {0, -1}, {0, 1}},
+                     {{1, 0}, -90, {0, 1}, {0, -1}},
+                     {{2, 0}, 180, {-2, 0}, {-2, 0}},
+                     {{0, 3}, 45, Vec2(1.5f * std::sqrt(2.f)), {-1.5f * std::sqrt(2.f), 1.5f * std::sqrt(2.f)}}};
+    for (const auto& [v, degrees, clockwise, counterclockwise] : rotations) {
+        EXPECT_TRUE(near(RotateClockwise(v, degrees), clockwise)) << degrees;
+        EXPECT_TRUE(near(Rotate(v, degrees), counterclockwise)) << degrees;
+    }
     const struct {
         Vec2 from, to;
         float angle;
@@ -30,7 +42,15 @@ TEST(FuncMathTest, AnglesRunClockwiseFromUp) {
                  {{0, -1}, {0, 1}, -180}, {{-1, 0}, {1, 0}, -180}, {{0, 0}, {-1, -1}, 0}, {{-1, -1}, {0, 0}, 0}};
     for (const auto& [from, to, angle] : turns) EXPECT_FLOAT_EQ(FromToAngleClockwise(from, to), angle);
     EXPECT_FLOAT_EQ(VectorToUpAngle({2, 2}), 45);
-    for (const Vec3 row : {Vec3(350, 10, 20), {10, 350, -20}, {0, 540, 180}, {0, -540, -180}}) {
+    for (const Vec3 row : {Vec3(350, 10, 20),
+                           {10, 350, -20},
+                           {0, 540, 180},
+                           {0, -540, -180},
+                           {0, 180, 180},
+                           {180, 0, -180},
+                           {-170, 170, -20},
+                           {90, 90, 0},
+                           {0, 720, 0}}) {
         EXPECT_EQ(getAngleOffsetClockwise(row.x, row.y), row.z);
     }
 }
@@ -55,10 +75,19 @@ TEST(FuncMathTest, Crossings) {
 }
 
 TEST(FuncStrTest, ClockTextDropsLeadingZeroFields) {
-    const std::pair<double, const char*> cases[] = {
-        {0, "00"},           {10, "10"},          {59.9, "59"},          {60, "01:00"},
-        {10805, "03:00:05"}, {86399, "23:59:59"}, {86400, "1:00:00:00"}, {183600, "2:03:00:00"},
-        {-5, "-05"},         {-65, "-01:-05"}};
+    const std::pair<double, const char*> cases[] = {{0, "00"},
+                                                    {6, "06"},
+                                                    {10, "10"},
+                                                    {59.9, "59"},
+                                                    {60, "01:00"},
+                                                    {330, "05:30"},
+                                                    {3600, "01:00:00"},
+                                                    {10805, "03:00:05"},
+                                                    {86399, "23:59:59"},
+                                                    {86400, "1:00:00:00"},
+                                                    {183600, "2:03:00:00"},
+                                                    {-5, "-05"},
+                                                    {-65, "-01:-05"}};
     for (const auto& [time, text] : cases) EXPECT_EQ(FuncStr::secondsToString(time), text);
 }
 
@@ -98,6 +127,46 @@ TEST_F(NodeHelpersTest, TheParentChainStopsAtAnAncestorButNotAtTheNodeItself) {
     EXPECT_THAT(FuncGO::getParents<Marker>(leaf), testing::ElementsAre(&leaf, &middle, &top));
     middle.add<Marker>();
     EXPECT_THAT(FuncGO::getParents<Marker>(leaf), testing::ElementsAre(&leaf, &middle));
+}
+
+TEST_F(NodeHelpersTest, SearchesTakeInactiveChildrenParentsFirstAndARootIsItsOwnChain) {
+    Node& top = root.addChild("top");
+    Node& first = top.addChild("first").setActive(false);
+    Node& deep = first.addChild("deep");
+    Node& second = top.addChild("second");
+    for (Node* node : {&second, &deep, &top, &first}) node->add<Marker>();
+    std::vector<Node*> found;
+    for (const Marker* marker : ExtentionClass::GetComponentsInAllChildren<Marker>(top))
+        found.push_back(&marker->node());
+    EXPECT_THAT(found, testing::ElementsAre(&top, &first, &deep, &second));
+    EXPECT_TRUE(ExtentionClass::GetComponentsInAllChildren<Canvas>(top).empty());
+    EXPECT_THAT(FuncGO::getParents(world.root()), testing::ElementsAre(&world.root()));
+}
+
+TEST_F(NodeHelpersTest, CopiesTakeEverySetting) {
+    Camera& original = root.addChild("eye").add<Camera>();
+    original.orthographicSize = 7;
+    original.depth = 3;
+    original.clear = Camera::Clear::Nothing;
+    original.background = Color::hex(0x123456);
+    original.cullingMask = 0b1010;
+    original.setEnabled(false);
+    const Camera& camera = FuncGO::CopyValues(original, root.addChild("copy").add<Camera>());
+    EXPECT_EQ(std::tuple(camera.orthographicSize, camera.depth, camera.clear, camera.background, camera.cullingMask),
+              std::tuple(7.f, 3.f, Camera::Clear::Nothing, Color::hex(0x123456), 0b1010U));
+    EXPECT_FALSE(camera.enabled());
+
+    Canvas& board = *Canvas::addTo(root, "board", 40, Canvas::Mode::Overlay).get<Canvas>();
+    board.camera = original;
+    board.scaler = {.referenceResolution = {720, 1280}, .match = 0.5f};
+    board.receivesPointer = false;
+    const Canvas& canvas = FuncGO::CopyValues(board, root.addChild("copy").add<Canvas>());
+    EXPECT_EQ(canvas.mode, Canvas::Mode::Overlay);
+    EXPECT_EQ(canvas.camera, board.camera);
+    EXPECT_EQ(canvas.scaler.referenceResolution, Vec2(720, 1280));
+    EXPECT_EQ(canvas.scaler.match, 0.5f);
+    EXPECT_FALSE(canvas.receivesPointer);
+    EXPECT_EQ(FuncGO::sortingOrderOf(canvas), 40);
 }
 
 TEST_F(NodeHelpersTest, TheTopCanvasIsTheLastOfTheHighestActiveOnes) {

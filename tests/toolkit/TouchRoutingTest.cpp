@@ -97,6 +97,20 @@ TEST_F(TouchRoutingTest, APauseHoldsBackStartsAndDragsButNotEnds) {
     }
 }
 
+TEST_F(TouchRoutingTest, TheFixedStepRouterSeesAFrameOnceForEachOfItsSteps) {
+    root.addChild("router").add<MultipleObjectTouchFixedUpdateBehaviour>("game");
+    claimer(heard);
+    world.input.post({InputEvent::Kind::Down, {100, 100}, 0});
+    world.step(2.5f * Time::fixedStep);
+    EXPECT_EQ(heard, "ses");
+    world.input.post({InputEvent::Kind::Move, {200, 100}, 0});
+    world.step(0.1f * Time::fixedStep);
+    EXPECT_EQ(heard, "ses");
+    world.input.post({InputEvent::Kind::Up, {200, 100}, 0});
+    world.step(Time::fixedStep);
+    EXPECT_EQ(heard, "sese");
+}
+
 TEST_F(TouchRoutingTest, ASecondFingerEndsTheOwnersGesture) {
     root.addChild("router").add<MultipleObjectTouchBehaviour>("game");
     claimer(heard);
