@@ -1,5 +1,7 @@
+#include "board/BoardLinks.h"
 #include "ingame/BackGroundController.h"
 #include "ingame/ListLevelBackGroundInGame.h"
+#include "ingame/SetCanvasIngame.h"
 #include "support/CoreTest.h"
 #include "toolkit/SetBackGroundFit.h"
 
@@ -58,6 +60,36 @@ TEST_F(Backgrounds, ThePictureBackgroundShowsTheCursorsPage) {
     background.OpenBG();
     EXPECT_TRUE(background.imageBg->isRunning());
     EXPECT_EQ(background.imageBg->art, Art("icon/leaf"));
+}
+
+TEST(CanvasFit, FollowsTheWidthOfAScreenNarrowerThan9To16AndTheHeightOfAWiderOne) {
+    constexpr float asSetInTheScene = 0.5f;
+    const struct {
+        Vec2 screen;
+        float match;
+        bool isLong;
+    } cases[] = {
+        {{1080, 1920}, asSetInTheScene, false},
+        {{1080, 2340}, 0, true},
+        {{1536, 2048}, 1, false},
+    };
+    for (const auto& [screen, match, isLong] : cases) {
+        SCOPED_TRACE(testing::Message() << screen.x << " x " << screen.y);
+        TestPlatform platform;
+        Engine world(platform, screen);
+        auto& links = world.root().addChild("links").add<BoardLinks>();
+        Node& canvas = Canvas::addTo(world.root(), "canvas");
+        canvas.get<Canvas>()->scaler.match = asSetInTheScene;
+        auto& fit = world.root().addChild("fit").setActive(false).add<SetCanvasIngame>();
+        fit.canvas = canvas.get<Canvas>();
+        fit.node().setActive(true);
+
+        EXPECT_EQ(canvas.get<Canvas>()->scaler.match, match);
+        EXPECT_EQ(fit.isLongCanvas, isLong);
+        EXPECT_EQ(links.isLongCanvas, isLong);
+        SetCanvasIngame::instance = nullptr;
+        BoardLinks::instance = nullptr;
+    }
 }
 
 } // namespace
