@@ -4,7 +4,7 @@
 #include "scenes/dictionary/DictionaryPanels.h"
 #include "services/StandInServices.h"
 #include "support/LogCapture.h"
-#include "support/LoopbackServer.h"
+#include "support/SecureLoopbackServer.h"
 #include "support/TempFolder.h"
 #include "support/TestPlatform.h"
 
@@ -13,10 +13,10 @@
 namespace spellbough {
 namespace {
 
-/// The daily panel over the real web client, and a server that has nothing in the preferred dictionary.
-class DictionaryOverHttp : public testing::Test {
+/// The daily panel over the real web client, and a secure server that has nothing in the preferred dictionary.
+class DictionaryOverHttps : public testing::Test {
 protected:
-    DictionaryOverHttp() {
+    explicit DictionaryOverHttps(bool isTrusted = true) : isTrusted(isTrusted) {
         server.Get(".*", [this](const httplib::Request& request, httplib::Response& answer) {
             const std::lock_guard lock(mutex);
             asked.push_back(request.method + ' ' + request.target);
@@ -36,24 +36,36 @@ protected:
         return chosen;
     }
 
+    /// Runs the game until `isDone` holds, or for a good while.
+    void runUntil(const std::function<bool()>& isDone) {
+        for (int frame = 0; frame < 30'000 && !isDone(); ++frame) {
+            world.step(1.f / 60);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    bool isTrusted;
     std::mutex mutex;
     std::vector<std::string> asked;
-    LoopbackServer server;
+    SecureLoopbackServer server;
     LogCapture log;
     TempFolder folder;
     TestPlatform platform;
-    CurlWebClient web;
+    CurlWebClient web{{.trustedCertificates = isTrusted ? server.pem() : ""}};
     StandInServices standIns{settings(), folder.path(), platform.clock, web};
     Engine world{{platform.clock, platform.random, platform.store, web, platform.audio}};
 };
 
-TEST_F(DictionaryOverHttp, AsksBothPassesWithTheWordEscapedAndKeepsTheKeyOutOfTheLog) {
+/// The same server, to a client that goes by the system's authorities alone.
+class UntrustedDictionaryServer : public DictionaryOverHttps {
+protected:
+    UntrustedDictionaryServer() : DictionaryOverHttps(false) {}
+};
+
+TEST_F(DictionaryOverHttps, AsksBothPassesWithTheWordEscapedAndKeepsTheKeyOutOfTheLog) {
     DictionaryDaily& daily = buildDailyDictionary(Canvas::addTo(world.root(), "canvas"));
     daily.ShowDic(" Cat/../Caf\u00e9?a=1&b #");
-    for (int frame = 0; frame < 30'000 && !daily.goSourceDic->active(); ++frame) {
-        world.step(1.f / 60);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    runUntil([&] { return daily.goSourceDic->active(); });
     EXPECT_EQ(daily.txtContent->text, "1. (noun) A pet.\n");
 
     const auto request = [](const std::string& sources) {
@@ -64,6 +76,24 @@ TEST_F(DictionaryOverHttp, AsksBothPassesWithTheWordEscapedAndKeepsTheKeyOutOfTh
     const std::lock_guard lock(mutex);
     EXPECT_THAT(asked, testing::ElementsAre(request("wiktionary"), request("all")));
     EXPECT_TRUE(log.contains("HTTP status 404"));
+    EXPECT_FALSE(log.contains("SECRET"));
+}
+
+TEST_F(UntrustedDictionaryServer, IsRefusedAndNothingIsStored) {
+    DictionaryDaily& daily = buildDailyDictionary(Canvas::addTo(world.root(), "canvas"));
+    daily.ShowDic("cat");
+    const auto failures = [&] {
+        const std::string text = log.text();
+        std::ptrdiff_t count = 0;
+        for (auto at = text.find("gave no answer"); at != std::string::npos; at = text.find("gave no answer", at + 1))
+            ++count;
+        return count;
+    };
+    runUntil([&] { return failures() == 2 && daily.txtContent->text == DictionaryPanel::failureText; });
+    EXPECT_EQ(daily.txtContent->text, DictionaryPanel::failureText);
+    EXPECT_FALSE(platform.store.has("Dictionary-cat") || platform.store.has("Source-cat"));
+    const std::lock_guard lock(mutex);
+    EXPECT_THAT(asked, testing::IsEmpty());
     EXPECT_FALSE(log.contains("SECRET"));
 }
 

@@ -5,6 +5,8 @@
 #include "board/ListAnswerController.h"
 #include "core/GameManager.h"
 #include "core/Progress.h"
+#include "core/StStorageLocal.h"
+#include "core/StoredKeys.h"
 #include "endurance/Soundness.h"
 #include "engine/ui/Button.h"
 #include "ingame/PiggyBank.h"
@@ -174,9 +176,16 @@ bool ScriptedPlayer::buyHint() {
     return true;
 }
 
+/// Only while the payout is sure to be due still when the press lands. A payout stored by an earlier run of the same
+/// morning lies in the future, which makes it due only until the clock has caught up with it.
 bool ScriptedPlayer::emptyPiggy() {
+    constexpr std::chrono::seconds margin{1};
     const int coins = piggyBank::coins();
-    if (coins == 0 || piggyBank::waitLeft() || !press("_btnPiggyBank")) return false;
+    const auto lastPayout = StStorageLocal::findTime(storedKeys::piggyLastPayout);
+    const LocalTime now = engine().clock().now();
+    if (coins == 0 || !lastPayout || piggyBank::waitLeft(*lastPayout, now) ||
+        piggyBank::waitLeft(*lastPayout, now + margin) || !press("_btnPiggyBank"))
+        return false;
     note(TypeGift::Gold, coins);
     return true;
 }

@@ -18,6 +18,12 @@ struct Transfer {
     Transfer(std::weak_ptr<WebRequest> request, const std::string& url, const WebLimits& limits)
         : request(std::move(request)), maxBytes(limits.maxBytes) {
         constexpr long maxRedirects = 5;
+        if (!limits.trustedCertificates.empty()) {
+            curl_blob trusted{.data = const_cast<char*>(limits.trustedCertificates.data()),
+                              .len = limits.trustedCertificates.size(),
+                              .flags = CURL_BLOB_COPY};
+            curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &trusted);
+        }
         curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, url.starts_with("https:") ? "https" : "http,https");

@@ -29,6 +29,8 @@ public:
 struct WebLimits {
     std::chrono::milliseconds timeout{10'000};
     size_t maxBytes = 1 << 20;
+    /// PEM certificates to trust in place of the system's authorities; none when empty.
+    std::string trustedCertificates;
 };
 
 /// The real network, through libcurl with certificate checks on. Transfers run on a thread that starts with the first
