@@ -36,6 +36,8 @@ TEST_F(Fields, APointLightShinesOutwardAndFollowsItsNode) {
     EXPECT_EQ(lamp.affectToPoint({2, 0}), Vec2(0.5f, 0));
     lamp.distancePow = 2;
     EXPECT_EQ(lamp.affectToPoint({2, 0}), Vec2(0.75f, 0));
+    lamp.distancePow = -1;
+    EXPECT_EQ(lamp.affectToPoint({0.5f, 0}), Vec2(1, 0)) << "full weight within the minimum radius";
     step();
     lamp.node().setPosition({2, 0});
     step();
@@ -90,6 +92,14 @@ TEST_F(TapGust, BlowsOnTheMainMenuOnlyAndSettles) {
     drag({100, 100}, {100, 100}, 1);
     run(0.9f);
     EXPECT_NEAR(wind.windWeight, 10, 0.3f) << "a touch during the gust does nothing";
+
+    // The gust settles at an even pace.
+    std::vector<float> settling;
+    for (int i = 0; i < 3; ++i) {
+        run(0.6f);
+        settling.push_back(wind.windWeight);
+    }
+    EXPECT_NEAR(settling[1] - settling[0], settling[2] - settling[1], 0.01f);
     run(3);
     EXPECT_EQ(wind.windWeight, std::clamp(std::round(wind.windWeight), -5.f, 9.f));
 }

@@ -51,6 +51,14 @@ TEST_F(Genome, AScaledCopyIsSlowerSofterAndKeenerOnLight) {
     EXPECT_EQ(copy.scionProperty.scionGenerators[0].boughScaleRandom, Vec2(0.2f, 0.4f));
 }
 
+TEST_F(Genome, ABoughHasTheTilesThatItsHeightNeeds) {
+    for (const auto& [height, tiles] : {std::pair{2.5f, 3}, {3.f, 3}, {0.2f, 1}}) {
+        const GrowthVariables variables(GrowthParameter{.boughHeight = height, .tileHeight = 1});
+        EXPECT_EQ(variables.numberOfTiles, tiles) << height;
+        EXPECT_FLOAT_EQ(variables.normalizedExpectedTileHeight, 1.f / static_cast<float>(tiles));
+    }
+}
+
 TEST_F(Genome, RowsOfOrdersEndAtTheTipAndAtAHundred) {
     LeafGenerator& leaves = leafAt(trunk, 0.5f);
     leaves.loopCount = Vec2(5);

@@ -70,6 +70,38 @@ TEST_F(Growth, StopsAtTheBudgetAndRushesBackAfterACut) {
     EXPECT_EQ(stem().BoughHeight, stump) << "all the new growth went to the side bough";
 }
 
+TEST_F(Growth, ACutOfAGrowingTreeRaisesItsBudgetWithoutARush) {
+    Tree& tree = plant(10);
+    run(1);
+    const float lost = cut({-0.2f, 0.7f}, {0.2f, 0.7f}).at(0).mass;
+    step(3);
+    EXPECT_FLOAT_EQ(tree.clampMass, 10 + lost / 10);
+    EXPECT_EQ(tree.subTimeScale, 1);
+}
+
+TEST(TimeScaleRamp, IsLinearAndEndsOnItsTarget) {
+    TimeScale speed;
+    speed.setTimeScale(0, 0.2f);
+    speed.easeTimeScale(0.1f);
+    EXPECT_EQ(speed.timeScale, 0.5f);
+    speed.easeTimeScale(0.1f);
+    EXPECT_EQ(speed.timeScale, 0);
+    speed.timeScale = 0.3f;
+    speed.setTimeScale(0, 5);
+    EXPECT_EQ(speed.timeScaleToTime, 0) << "asking for the present target again changes nothing";
+}
+
+TEST_F(Growth, ABoughKnowsItsTopAndATileItsNeighbours) {
+    plant();
+    step();
+    EXPECT_EQ(stem().getTileIndex(1), 3);
+    stem().setRender(1, 1);
+    EXPECT_EQ(stem().renderTile, 3);
+    EXPECT_EQ(stem().renderTileYV, 1);
+    EXPECT_FALSE(stem().isCut());
+    EXPECT_THAT(stem().tiles[1].nearbyTiles(), testing::ElementsAre(&stem().tiles[2], &stem().tiles[0]));
+}
+
 TEST_F(Growth, ABoughThatOutgrowsItsParentWakesItOrWaits) {
     side.growthProperty.parentForceGrowthRatio = 1;
     branchAt(0.5f);

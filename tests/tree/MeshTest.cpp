@@ -45,6 +45,9 @@ TEST_F(Outline, ASideBoughStartsAlongItsParentAndATipBoughAcrossIt) {
     EXPECT_TRUE(near(branch(1).meshVertex.vertices[0].position, {-0.05f, 1}));
     EXPECT_FLOAT_EQ(stem().meshVertex.localZPosition, 1);
     EXPECT_FLOAT_EQ(branch(1).meshVertex.localZPosition, 0.11f);
+    EXPECT_FLOAT_EQ(BoughMeshVertex::generateZUp(2, 1), 0.111f);
+    EXPECT_FLOAT_EQ(BoughMeshVertex::generateZUp(0, 2), 0.01f);
+    EXPECT_EQ(BoughMeshVertex::generateZUp(-1, 2), 0);
 }
 
 TEST_F(Outline, BoughsShareOneMeshForEachMaterial) {

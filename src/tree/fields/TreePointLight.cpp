@@ -9,7 +9,9 @@ Vec2 TreePointLight::affectToPoint(Vec2 point) const {
     const float distance = glm::length(outward);
     if (distance == 0) return Vec2(0);
     const float lost = falloff(distance, minimumRadius, maximumRadius);
-    return outward / distance * lightWeight * (1 - (distancePow == 1 ? lost : std::pow(lost, distancePow)));
+    // Within the minimum radius the light keeps its full weight, whatever the power of its falloff.
+    const float kept = 1 - (distancePow == 1 || lost == 0 ? lost : std::pow(lost, distancePow));
+    return outward / distance * lightWeight * kept;
 }
 
 void TreePointLightBehaviour::onStart() {
