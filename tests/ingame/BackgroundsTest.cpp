@@ -1,6 +1,7 @@
 #include "board/BoardLinks.h"
 #include "ingame/BackGroundController.h"
 #include "ingame/ListLevelBackGroundInGame.h"
+#include "ingame/LoadColorIngame.h"
 #include "ingame/SetCanvasIngame.h"
 #include "support/CoreTest.h"
 #include "toolkit/SetBackGroundFit.h"
@@ -60,6 +61,44 @@ TEST_F(Backgrounds, ThePictureBackgroundShowsTheCursorsPage) {
     background.OpenBG();
     EXPECT_TRUE(background.imageBg->isRunning());
     EXPECT_EQ(background.imageBg->art, Art("icon/leaf"));
+}
+
+// Opaque black is the one colour that asks for the dark art; anything else, a translucent black included, tints.
+TEST_F(Backgrounds, OnlyAnOpaqueBlackGridBackgroundGivesTheDarkArt) {
+    const Color tinted{0, 0, 0, 0.5f};
+    const Color black{0, 0, 0, 1};
+    const Color green{0.2f, 0.6f, 0.3f, 1};
+    const struct {
+        Color background;
+        Art art;
+        Color color;
+    } cases[] = {{black, "icon/lock", Color(1)}, {tinted, "icon/sun", tinted}, {green, "icon/sun", green}};
+    for (const auto& [background, art, color] : cases) {
+        SCOPED_TRACE(testing::Message() << "alpha " << background.a << ", red " << background.r);
+        Node& scene = root.addChild("scene").setActive(false);
+        auto& links = scene.addChild("links").add<BoardLinks>();
+        auto& theme = scene.addChild("theme").add<LoadColorIngame>();
+        theme.Parentbg = scene.addChild("backgrounds");
+        theme.WordContainer = scene.addChild("container").add<Image>("icon/sun");
+        theme.WordLinked = scene.addChild("linked").add<Image>();
+        theme.imagecontentBlack = "icon/lock";
+        LoadColorIngame::bgIngame page;
+        page.ColorMain = {1, 0.4f, 0.3f, 1};
+        page.ColorBgContain = background;
+        page.GOBg = {"page", [](Node&) {}};
+        theme.ListbgIngame.assign(33, page);
+        scene.setActive(true);
+
+        EXPECT_EQ(theme.WordContainer->art, art);
+        EXPECT_EQ(theme.WordContainer->color, color);
+        EXPECT_EQ(theme.WordLinked->color, page.ColorMain);
+        EXPECT_EQ(links.theme.isDark(), background == black);
+        EXPECT_EQ(theme.Parentbg->child(0).name, "page");
+        scene.destroy();
+        step();
+        LoadColorIngame::instance = nullptr;
+        BoardLinks::instance = nullptr;
+    }
 }
 
 TEST(CanvasFit, FollowsTheWidthOfAScreenNarrowerThan9To16AndTheHeightOfAWiderOne) {
