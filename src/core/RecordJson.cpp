@@ -103,14 +103,19 @@ struct Writer {
 
     void write(const std::string& text) {
         out += '"';
-        for (const char c : text) {
-            if (c == '"' || c == '\\') out += '\\';
-            if (static_cast<unsigned char>(c) >= ' ')
-                out += c;
-            else if (c == '\n')
+        // Plain runs are copied whole: nearly every character of a level record is a letter.
+        const auto isPlain = [](char c) { return static_cast<unsigned char>(c) >= ' ' && c != '"' && c != '\\'; };
+        for (auto from = text.begin(); from != text.end();) {
+            const auto to = std::find_if_not(from, text.end(), isPlain);
+            out.append(from, to);
+            if (to == text.end()) break;
+            if (*to == '"' || *to == '\\')
+                out.append(1, '\\').append(1, *to);
+            else if (*to == '\n')
                 out += "\\n";
             else
-                out += fmt::format("\\u{:04x}", static_cast<int>(c));
+                out += fmt::format("\\u{:04x}", static_cast<int>(*to));
+            from = to + 1;
         }
         out += '"';
     }
