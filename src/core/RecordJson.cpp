@@ -105,14 +105,15 @@ struct Writer {
         out += '"';
         // Plain runs are copied whole: nearly every character of a level record is a letter.
         const auto isPlain = [](char c) { return static_cast<unsigned char>(c) >= ' ' && c != '"' && c != '\\'; };
-        for (auto from = text.begin(); from != text.end();) {
-            const auto to = std::find_if_not(from, text.end(), isPlain);
-            out.append(from, to);
-            if (to == text.end()) break;
+        const char* const end = text.data() + text.size();
+        for (const char* from = text.data(); from != end;) {
+            const char* const to = std::find_if_not(from, end, isPlain);
+            out.append(from, to - from);
+            if (to == end) break;
             if (*to == '"' || *to == '\\')
-                out.append(1, '\\').append(1, *to);
+                out.append({'\\', *to});
             else if (*to == '\n')
-                out += "\\n";
+                out.append({'\\', 'n'});
             else
                 out += fmt::format("\\u{:04x}", static_cast<int>(*to));
             from = to + 1;
@@ -135,7 +136,7 @@ struct Writer {
         char before = '{';
         fields(record, [&](std::string_view key, const auto& value) {
             out += std::exchange(before, ',');
-            out.append(1, '"').append(key).append("\":");
+            out.append({'"'}).append(key).append({'"', ':'});
             write(value);
         });
         out += '}';
