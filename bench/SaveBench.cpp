@@ -29,10 +29,14 @@ void SaveAllLevels(benchmark::State& state) {
             level.ListWordBonusActive.assign(5, {"bough"});
         }
     }
-    // A change of length near the start moves every later byte, so no page of the last save can be kept.
-    std::string& early = GameManager::findLevel(1)->ListWordBonusActive.front().word;
+    // As in play, each save finds or forgets a bonus word of the first level. The record changes length, so the store
+    // cannot overwrite the last save in place, and every later byte moves.
+    std::vector<Word>& early = GameManager::findLevel(1)->ListWordBonusActive;
     for (auto _ : state) {
-        early = early.size() == 3 ? "bough" : "elm";
+        if (early.size() > 5)
+            early.pop_back();
+        else
+            early.push_back({"sapling"});
         GameManager::SaveDataLevel();
     }
     state.counters["stored_kB"] = static_cast<double>(game.store.getString(GameManager::stDataLevel).size()) / 1000;

@@ -103,14 +103,20 @@ struct Writer {
 
     void write(const std::string& text) {
         out += '"';
-        for (const char c : text) {
-            if (c == '"' || c == '\\') out += '\\';
-            if (static_cast<unsigned char>(c) >= ' ')
-                out += c;
-            else if (c == '\n')
-                out += "\\n";
+        // Plain runs are copied whole: nearly every character of a level record is a letter.
+        const auto isPlain = [](char c) { return static_cast<unsigned char>(c) >= ' ' && c != '"' && c != '\\'; };
+        const char* const end = text.data() + text.size();
+        for (const char* from = text.data(); from != end;) {
+            const char* const to = std::find_if_not(from, end, isPlain);
+            out.append(from, to - from);
+            if (to == end) break;
+            if (*to == '"' || *to == '\\')
+                out.append({'\\', *to});
+            else if (*to == '\n')
+                out.append({'\\', 'n'});
             else
-                out += fmt::format("\\u{:04x}", static_cast<int>(c));
+                out += fmt::format("\\u{:04x}", static_cast<int>(*to));
+            from = to + 1;
         }
         out += '"';
     }
@@ -130,7 +136,7 @@ struct Writer {
         char before = '{';
         fields(record, [&](std::string_view key, const auto& value) {
             out += std::exchange(before, ',');
-            out.append(1, '"').append(key).append("\":");
+            out.append({'"'}).append(key).append({'"', ':'});
             write(value);
         });
         out += '}';

@@ -85,7 +85,9 @@ class Store::Database {
 public:
     /// The best connection to be had: writable, then read-only, then one that forgets.
     static std::unique_ptr<Database> open(const fs::path& file) {
-        constexpr const char* durable = "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL";
+        // Freed pages are left as they are rather than zeroed, which would write a large record twice.
+        constexpr const char* durable =
+            "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA secure_delete = OFF";
         auto database = std::make_unique<Database>(uriOf(file, ""), durable);
         std::error_code missing;
         if (database->status == SQLITE_NOTADB || database->status == SQLITE_CORRUPT ||
