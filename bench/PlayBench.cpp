@@ -85,7 +85,8 @@ void campaign(benchmark::State& state) {
         driver.afterFrame = [&] {
             window.prepare();
             const double length = millisecondsSince(began);
-            ++frames;
+            // The first frame belongs to the launch, which is measured above.
+            if (++frames == 1) return;
             if (!scene || scene.get() != firstNode()) {
                 scene = firstNode();
                 slowestSceneChange = std::max(slowestSceneChange, length);
