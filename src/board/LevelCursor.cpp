@@ -28,7 +28,7 @@ bool isFrontierLevel() {
 
 CurrentLevel loadLevelInProgress() {
     if (!isTutorialReplay()) {
-        const CurrentLevel stored = GameManager::loadCurrentLevel();
+        CurrentLevel stored = GameManager::loadCurrentLevel();
         if (stored.Level == GameManager::currentIDMap) return stored;
     }
     return {GameManager::currentIDMap, {}, 0};

@@ -92,6 +92,7 @@ GroupData DataController::ConverToGroupData(const std::vector<RootData>& rows) {
     const RootData& first = rows.at(0);
     GroupData group{
         .IDGroup = first.IDGroup.value(), .GroupName = first.GroupName, .CountPage = first.CountPage.value()};
+    group.ListLevel.reserve(rows.size());
     for (const RootData& row : rows)
         group.ListLevel.push_back({row.IDLevel, row.Word, row.Code, row.AllWord, row.IDPage});
     return group;

@@ -77,6 +77,7 @@ void GameManager::_TurnNotification(bool on) {
 
 std::vector<GiftInDay> GameManager::ConverTolistDailyGift(const std::vector<GiftRoot>& listRoot) {
     std::vector<GiftInDay> days;
+    days.reserve(listRoot.size());
     for (const GiftRoot& row : listRoot)
         days.push_back({.DayGift = row.ID, .Word = row.Word, .Description = row.Description});
     return days;

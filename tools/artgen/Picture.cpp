@@ -109,7 +109,7 @@ std::set<Feature> toFeatures(const json& value) {
 }
 
 std::string toFileName(const json& value) {
-    const std::string name = toText(value);
+    std::string name = toText(value);
     require(!name.empty() && name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-") == name.npos,
             "may hold only small letters, digits and hyphens");
     return name;

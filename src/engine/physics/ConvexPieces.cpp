@@ -14,6 +14,7 @@ struct Crossing {
 /// The heights of the corners, rising, with no two closer than a piece may be thin.
 std::vector<float> levelsOf(const std::vector<Vec2>& corners) {
     std::vector<float> heights;
+    heights.reserve(corners.size());
     for (const Vec2 corner : corners) heights.push_back(corner.y);
     std::ranges::sort(heights);
     std::vector<float> levels;

@@ -28,7 +28,7 @@ std::string aes(std::string_view bytes, std::string_view key, bool encrypting) {
         !EVP_CipherUpdate(context.get(), output(result), &body, input(bytes), static_cast<int>(bytes.size())) ||
         !EVP_CipherFinal_ex(context.get(), output(result) + body, &tail))
         throw std::runtime_error(encrypting ? "the cipher failed" : "the length or the padding is wrong");
-    result.resize(static_cast<size_t>(body + tail));
+    result.resize(static_cast<size_t>(body) + static_cast<size_t>(tail));
     return result;
 }
 

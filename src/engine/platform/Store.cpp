@@ -10,6 +10,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 #include <unordered_map>
+#include <utility>
 
 namespace spellbough {
 namespace {

@@ -8,6 +8,7 @@
 #include <curl/curl.h>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace spellbough {

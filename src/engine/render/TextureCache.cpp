@@ -3,6 +3,7 @@
 #include "engine/render/Font.h"
 
 #include <array>
+#include <utility>
 
 namespace spellbough {
 namespace {

@@ -51,6 +51,7 @@ void buildCardRow(Node& area, Panel& panel) {
               palette::cream);
 
     std::vector<std::string> words;
+    words.reserve(GameManager::currentDataDailyGift.ListDailyGift.size());
     for (const GiftInDay& day : GameManager::currentDataDailyGift.ListDailyGift) words.push_back(day.Word);
     for (int i = 0; i < std::ssize(cardPositions); ++i) {
         Button& card = characters::luckyCard(row, "_btnClaim:" + std::to_string(i), cardPositions[i], words);

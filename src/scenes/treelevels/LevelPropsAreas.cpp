@@ -31,6 +31,7 @@ float widthOf(const LevelDesign::Circle& circle) {
 
 std::vector<Vec2> octagon(float radius) {
     std::vector<Vec2> corners;
+    corners.reserve(8);
     for (int i = 0; i < 8; ++i) corners.push_back(rotated({radius, 0}, 45.f * static_cast<float>(i)));
     return corners;
 }

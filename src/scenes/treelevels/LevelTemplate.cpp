@@ -32,6 +32,7 @@ void furnish(Node& root, const LevelDesign& design) {
     endLevelWhenFilled(levelProps::skyStars(root, design.skyStars));
 
     std::vector<Handle<TreeContainerController>> spots;
+    spots.reserve(design.spots.size());
     for (const auto& spot : design.spots) spots.emplace_back(levelProps::plantingSpot(root, spot, design.tree));
     refillForEachTree(larder, design, *spots.front()->node().findFirst<TreeGenerator>());
     if (design.shownPull) levelProps::demonstrate(*spots.front(), *design.shownPull);

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <future>
+#include <optional>
 
 namespace spellbough {
 

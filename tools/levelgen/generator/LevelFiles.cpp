@@ -49,6 +49,7 @@ void makeLevelFiles(const Options& options, const std::vector<LevelPlan>& plans)
     const Lexicon lexicon(options.scowl, options.words);
     LevelGenerator generator(lexicon, options.seed);
     std::vector<Level> levels;
+    levels.reserve(plans.size());
     for (const LevelPlan& plan : plans) levels.push_back(generator.make(plan));
     if (const auto faults = faultsOf(levels, plans, lexicon); !faults.empty())
         throw std::runtime_error(fmt::format("the levels break the rules:\n{}", fmt::join(faults, "\n")));
