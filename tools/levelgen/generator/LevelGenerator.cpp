@@ -1,6 +1,7 @@
 #include "levelgen/generator/LevelGenerator.h"
 
 #include "levelgen/generator/Crossword.h"
+#include "levelgen/generator/LevelRules.h"
 
 #include <fmt/core.h>
 
@@ -51,7 +52,39 @@ LevelGenerator::LevelGenerator(const Lexicon& lexicon, std::uint32_t seed) : lex
 
 Level LevelGenerator::make(const LevelPlan& plan) {
     // The tutorial marks cells of the first level by their position.
-    const Draft chosen = plan.id == 1 ? Draft{{"ACT", "-A-", "-T-"}, {"CAT", "ACT"}} : bestDraft(plan);
+    return settle(plan.id == 1 ? Draft{{"ACT", "-A-", "-T-"}, {"CAT", "ACT"}} : bestDraft(plan), plan);
+}
+
+void LevelGenerator::keep(const Level& level, const LevelPlan& plan) {
+    Words answers = answersOf(level.rows);
+    std::erase(answers, level.wheel);
+    answers.insert(answers.begin(), level.wheel);
+    settle({level.rows, std::move(answers)}, plan);
+}
+
+Level LevelGenerator::mend(const Level& old, const LevelPlan& plan, std::set<std::string> nearbyWords) {
+    nearby = std::move(nearbyWords);
+    Level mended = remake(old, plan);
+    nearby.clear();
+    return mended;
+}
+
+Level LevelGenerator::remake(const Level& old, const LevelPlan& plan) {
+    usedWheels.erase(sortedLetters(old.wheel));
+    if (std::optional<Draft> mended = withWordsReplaced(old, plan)) return settle(*mended, plan);
+
+    // The wheel's own word first, then the other words that use all its letters.
+    Words sameLetters = lexicon.familiarFrom(old.wheel);
+    std::erase_if(sameLetters,
+                  [&](const auto& word) { return word.size() != old.wheel.size() || nearby.contains(word); });
+    std::ranges::stable_partition(sameLetters, [&](const auto& word) { return word == old.wheel; });
+    for (const auto& word : sameLetters) {
+        if (std::optional<Draft> mended = bestDraftOf({wheelOf(word)}, plan)) return settle(*mended, plan);
+    }
+    return settle(bestDraft(plan), plan);
+}
+
+Level LevelGenerator::settle(const Draft& chosen, const LevelPlan& plan) {
     for (const auto& answer : chosen.answers) {
         Use& use = uses[answer];
         use.lastLevel = plan.id;
@@ -63,16 +96,66 @@ Level LevelGenerator::make(const LevelPlan& plan) {
 }
 
 LevelGenerator::Draft LevelGenerator::bestDraft(const LevelPlan& plan) {
-    const std::vector<Wheel> wheels = shortlist(plan);
+    std::optional<Draft> best = bestDraftOf(shortlist(plan), plan);
+    if (!best)
+        throw std::runtime_error(fmt::format("level {}: found no wheel of {} letters that makes a grid of {} answers",
+                                             plan.id, plan.wheelSize, plan.answers));
+    return *best;
+}
+
+std::optional<LevelGenerator::Draft> LevelGenerator::bestDraftOf(const std::vector<Wheel>& wheels,
+                                                                 const LevelPlan& plan) {
     std::optional<Draft> best;
     for (int attempt = 0; attempt < draftsPerLevel && !wheels.empty(); ++attempt) {
         std::optional<Draft> next = draft(wheels[attempt % wheels.size()], plan);
         if (next && (!best || next->cost < best->cost)) best = std::move(next);
     }
-    if (!best)
-        throw std::runtime_error(fmt::format("level {}: found no wheel of {} letters that makes a grid of {} answers",
-                                             plan.id, plan.wheelSize, plan.answers));
-    return *best;
+    return best;
+}
+
+/// The same grid with each answer that is not allowed replaced by an allowed one that fits its cells, where the
+/// letters that it shares with crossing answers stay.
+std::optional<LevelGenerator::Draft> LevelGenerator::withWordsReplaced(const Level& old, const LevelPlan& plan) const {
+    const Words familiar = lexicon.familiarFrom(old.wheel);
+    std::vector<std::string> rows = old.rows;
+    const std::vector<Run> runs = runsOf(rows);
+    std::map<std::pair<int, int>, int> runsThrough;
+    for (const Run& run : runs)
+        for (int index = 0; index < run.length; ++index) ++runsThrough[{run.rowAt(index), run.columnAt(index)}];
+
+    Words answers;
+    for (const Run& run : runs) answers.push_back(textOf(run, rows));
+    for (std::size_t k = 0; k < runs.size(); ++k) {
+        if (std::ranges::binary_search(familiar, answers[k])) continue;
+        const Run& run = runs[k];
+        auto fits = [&](const std::string& word) {
+            if (std::ssize(word) != run.length || std::ranges::count(answers, word) > 0 || nearby.contains(word))
+                return false;
+            if (std::ranges::any_of(answers, [&](const auto& answer) { return differByAnS(word, answer); }))
+                return false;
+            for (int index = 0; index < run.length; ++index)
+                if (runsThrough[{run.rowAt(index), run.columnAt(index)}] > 1 &&
+                    rows[run.rowAt(index)][run.columnAt(index)] != word[index])
+                    return false;
+            return true;
+        };
+        const std::string* best = nullptr;
+        for (const auto& word : familiar)
+            if (fits(word) && (!best || wordCost(word, plan) < wordCost(*best, plan))) best = &word;
+        if (!best) return std::nullopt;
+        for (int index = 0; index < run.length; ++index) rows[run.rowAt(index)][run.columnAt(index)] = (*best)[index];
+        answers[k] = *best;
+    }
+
+    // A wheel word that was struck gives way to an answer with the same letters.
+    auto wheel = std::ranges::find(answers, old.wheel);
+    if (wheel == answers.end())
+        wheel = std::ranges::find_if(answers, [&](const auto& answer) { return answer.size() == old.wheel.size(); });
+    if (wheel == answers.end()) return std::nullopt;
+    std::iter_swap(answers.begin(), wheel);
+    const Level mended{answers.front(), rows, lexicon.acceptedFrom(answers.front())};
+    if (!faultsOf(mended, plan, lexicon).empty()) return std::nullopt;
+    return Draft{rows, std::move(answers)};
 }
 
 std::vector<LevelGenerator::Wheel> LevelGenerator::shortlist(const LevelPlan& plan) {
@@ -81,7 +164,7 @@ std::vector<LevelGenerator::Wheel> LevelGenerator::shortlist(const LevelPlan& pl
     random.shuffle(words);
     std::vector<Wheel> wheels;
     for (const auto& word : words) {
-        if (usedWheels.contains(sortedLetters(word))) continue;
+        if (usedWheels.contains(sortedLetters(word)) || nearby.contains(word)) continue;
         Wheel wheel = wheelOf(word);
         if (std::ssize(wheel.others) + 1 >= plan.answers) wheels.push_back(std::move(wheel));
         if (wheels.size() == wheelsPerLevel) break;
@@ -99,6 +182,7 @@ std::optional<LevelGenerator::Draft> LevelGenerator::draft(const Wheel& wheel, c
     Crossword grid(wheel.word, random.range(0, 2) == 0);
     Words answers{wheel.word};
     Words waiting = inOrderOfPreference(wheel.others, plan);
+    std::erase_if(waiting, [&](const std::string& word) { return nearby.contains(word); });
     auto crossing = [&](const std::string& word) { return grid.addCrossing(word, random); };
     auto alone = [&](const std::string& word) { return word.size() <= longestLoneWord && grid.addAlone(word, random); };
 

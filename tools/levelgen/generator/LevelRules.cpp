@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <sstream>
 
 namespace levelgen {
 namespace {
@@ -83,14 +82,32 @@ void checkWords(const Level& level, const LevelPlan& plan, const Lexicon& lexico
 
 } // namespace
 
+std::vector<Run> runsOf(const Rows& rows) {
+    std::vector<Run> runs;
+    const Rows columns = columnsOf(rows);
+    for (bool isDown : {false, true}) {
+        const Rows& lines = isDown ? columns : rows;
+        for (int line = 0; line < std::ssize(lines); ++line)
+            for (int start = 0; start < std::ssize(lines[line]);) {
+                int end = start;
+                while (end < std::ssize(lines[line]) && lines[line][end] != Level::noCell) ++end;
+                if (end - start > 1)
+                    runs.push_back(isDown ? Run{start, line, true, end - start} : Run{line, start, false, end - start});
+                start = end + 1;
+            }
+    }
+    return runs;
+}
+
+std::string textOf(const Run& run, const Rows& rows) {
+    std::string text;
+    for (int index = 0; index < run.length; ++index) text += rows[run.rowAt(index)][run.columnAt(index)];
+    return text;
+}
+
 Words answersOf(const Rows& rows) {
     Words answers;
-    for (const Rows& lines : {rows, columnsOf(rows)})
-        for (const auto& line : lines) {
-            std::istringstream cells(line);
-            for (std::string run; std::getline(cells, run, Level::noCell);)
-                if (run.size() > 1) answers.push_back(run);
-        }
+    for (const Run& run : runsOf(rows)) answers.push_back(textOf(run, rows));
     return answers;
 }
 

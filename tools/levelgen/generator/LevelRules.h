@@ -5,6 +5,20 @@
 
 namespace levelgen {
 
+/// A run of two or more cells, read across or down from its first cell.
+struct Run {
+    int row = 0, column = 0;
+    bool isDown = false;
+    int length = 0;
+
+    int rowAt(int index) const { return row + (isDown ? index : 0); }
+    int columnAt(int index) const { return column + (isDown ? 0 : index); }
+};
+
+/// Every run of two or more cells in rows of equal length: the rows' runs first, then the columns'.
+std::vector<Run> runsOf(const std::vector<std::string>& rows);
+std::string textOf(const Run& run, const std::vector<std::string>& rows);
+
 /// Every run of two or more cells in rows of equal length, in no particular order.
 Words answersOf(const std::vector<std::string>& rows);
 
