@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Resources.h"
 
 namespace spellbough {
 
@@ -36,6 +37,8 @@ void EventDispatcher::PostEvent(EventID eventID, Component& sender, const std::a
         if (!isRegistered(eventID, id)) continue;
         try {
             callback(sender, param);
+        } catch (const resources::MissingAsset&) {
+            throw;
         } catch (const std::exception& error) {
             log::error("A listener of event {} failed and was dropped: {}", static_cast<int>(eventID), error.what());
             RemoveListener(eventID, id);

@@ -1,4 +1,5 @@
 #include "core/EventDispatcher.h"
+#include "engine/platform/Resources.h"
 
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
@@ -34,6 +35,10 @@ TEST_F(EventDispatcherTest, AFailingListenerIsLoggedAndDroppedWhileTheRestHear) 
     EXPECT_EQ(post(), "ABC");
     EXPECT_EQ(post(), "AC");
     EXPECT_TRUE(log.contains("broken panel"));
+
+    // A broken installation is not one listener's fault, and the game ends with the asset named.
+    listen('D', [] { resources::read("art/nothing.svg"); });
+    EXPECT_THROW(post(), resources::MissingAsset);
 }
 
 TEST_F(EventDispatcherTest, ListenersMayChangeTheListInMidPost) {

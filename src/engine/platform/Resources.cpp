@@ -27,7 +27,7 @@ std::optional<fs::path> find(std::string_view path) {
 
 fs::path require(std::string_view path) {
     if (auto file = find(path)) return *file;
-    throw std::runtime_error(fmt::format("the asset {} is missing from {}", path, shareFolder().string()));
+    throw MissingAsset(fmt::format("the asset {} is missing from {}", path, shareFolder().string()));
 }
 
 std::string read(std::string_view path) {

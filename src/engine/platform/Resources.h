@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -9,12 +10,18 @@
 /// folders are found relative to the program, so a build tree and an installation work alike.
 namespace spellbough::resources {
 
+/// A file that ships with the game is not there. The installation is broken, so nothing should carry on without it.
+class MissingAsset : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 std::optional<std::filesystem::path> find(std::string_view path);
 
-/// Like find, but throws std::runtime_error naming a missing asset.
+/// Like find, but throws MissingAsset.
 std::filesystem::path require(std::string_view path);
 
-/// The asset's bytes. Throws std::runtime_error naming a missing asset.
+/// The asset's bytes. Throws MissingAsset.
 std::string read(std::string_view path);
 
 /// The bytes of any file. Throws std::runtime_error naming a file that cannot be read.
