@@ -24,9 +24,11 @@ void ListAnswerController::onStart() {
     currentLevelSave = loadLevelInProgress();
     std::erase_if(currentLevelSave.ListIndexWord, [this](ArrayWord cell) { return !cellAt(cell.i, cell.j); });
     // The sweep shows the stored cells only later, and a quick swipe must not find their words anew meanwhile.
-    for (Word& answer : GameController::instance->currentData.ListResult) {
-        const auto isStored = [this](const KeyAndLocation& key) { return isRecorded(*cellAt(key.i, key.j)); };
-        if (std::ranges::all_of(answer.ListKey, isStored)) answer.isAnser = true;
+    GameController& level = *GameController::instance;
+    const auto isStored = [this](const KeyAndLocation& key) { return isRecorded(*cellAt(key.i, key.j)); };
+    for (std::size_t k = 0; k < level.ListAnsserCheck.size(); ++k) {
+        Word& answer = level.currentData.ListResult[k];
+        if (std::ranges::all_of(answer.ListKey, isStored)) answer.isAnser = level.ListAnsserCheck[k].isAnser = true;
     }
 }
 
