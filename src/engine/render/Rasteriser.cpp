@@ -1,4 +1,5 @@
 #include "engine/render/Rasteriser.h"
+
 #include <utility>
 
 namespace spellbough {

@@ -1,6 +1,7 @@
 #include "scenes/characters/Characters.h"
 #include "scenes/characters/Rig.h"
 #include "scenes/widgets/Widgets.h"
+
 #include <fmt/format.h>
 
 namespace spellbough::characters {

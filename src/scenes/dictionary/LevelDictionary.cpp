@@ -3,6 +3,7 @@
 #include "scenes/dictionary/DefinitionSheet.h"
 #include "scenes/dictionary/DictionaryPanels.h"
 #include "scenes/widgets/Widgets.h"
+
 #include <fmt/format.h>
 
 namespace spellbough {

@@ -10,6 +10,7 @@
 #include "scenes/ingame/PageThemes.h"
 #include "scenes/menu/MenuParts.h"
 #include "scenes/widgets/Widgets.h"
+
 #include <fmt/format.h>
 
 namespace spellbough {

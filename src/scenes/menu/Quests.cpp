@@ -4,6 +4,7 @@
 #include "scenes/menu/MenuParts.h"
 #include "scenes/widgets/GiftArt.h"
 #include "scenes/widgets/Widgets.h"
+
 #include <fmt/format.h>
 
 namespace spellbough {

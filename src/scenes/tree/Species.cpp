@@ -7,6 +7,7 @@
 #include "tree/fields/TreeDirectionalWind.h"
 #include "tree/fields/TreePointLight.h"
 #include "tree/genome/GenomeFile.h"
+
 #include <fmt/format.h>
 
 namespace spellbough {

@@ -2,6 +2,7 @@
 
 #include "toolkit/FuncMath.h"
 #include "tree/Tree.h"
+
 #include <fmt/format.h>
 
 namespace spellbough {
