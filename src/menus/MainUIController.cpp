@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "menus/ControllerUI.h"
 #include "menus/DailyCard.h"
+#include "menus/DailyGiftController.h"
 #include "menus/MainZoom.h"
 #include "menus/MenuRules.h"
 #include "menus/NewDay.h"
@@ -32,11 +33,14 @@ void openDailyGift(Component& sender) {
 }
 
 Sequence dailyGiftCheck(Handle<Component> sender) {
-    if (isNewDaySince(ObjectTag::TimeDailyGift)) {
+    if (DailyGiftController::isTodaysCardDue()) {
         co_await realSeconds(0.5f);
         openDailyGift(*sender);
     }
-    if (StStorageLocal::GetInt(storedKeys::dailyCardLikes) == dailyCard::thankedLike) {
+    // The count can be left on the thank-you by a game closed just after the Like. That reopens the panel, but a day
+    // whose card is paid deals no other.
+    if (StStorageLocal::GetInt(storedKeys::dailyCardLikes) == dailyCard::thankedLike &&
+        DailyGiftController::isTodaysCardDue()) {
         co_await realSeconds(1);
         openDailyGift(*sender);
     }
@@ -143,7 +147,7 @@ void MainUIController::leaveFor(EventID panel) {
 
 void MainUIController::_btnDailyGift() {
     SoundController::playOnce(&SoundClips::ButtonIn);
-    if (isNewDaySince(ObjectTag::TimeDailyGift))
+    if (DailyGiftController::isTodaysCardDue())
         openDailyGift(*this);
     else
         giftRefused.emit();
