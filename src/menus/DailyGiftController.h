@@ -36,6 +36,8 @@ public:
 
     /// A fresh row of cards is on its way.
     Signal<> dealt;
+    /// Enough foil is gone for the reward to be collected.
+    Signal<> uncovered;
     /// The reward has been stored.
     Signal<const DailyGiftOneDay&> collected;
 

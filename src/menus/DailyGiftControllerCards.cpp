@@ -131,6 +131,7 @@ Sequence DailyGiftController::presentCard() {
 
 void DailyGiftController::setActiveGift() {
     if (std::exchange(isRunShowbtnClose, true)) return;
+    uncovered.emit();
     ContentUnLockCard->setActive(true).alpha = 0;
     tween::fade(*ContentUnLockCard, 1, uncoverSeconds);
     tween::scale(iconlike->setScale(1), 1.2f, uncoverSeconds).ease(Ease::Linear).loop(Tween::Loop::PingPong);

@@ -11,7 +11,6 @@
 #include "menus/DailyGiftController.h"
 #include "menus/MainZoom.h"
 #include "menus/MenuRules.h"
-#include "menus/NewDay.h"
 #include "menus/PanelChange.h"
 
 namespace spellbough {

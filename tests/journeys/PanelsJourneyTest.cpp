@@ -63,6 +63,10 @@ TEST_F(PanelsJourney, TheDailyCardIsPickedScratchedAndCollectedOnceADay) {
     EXPECT_TRUE(player.canTap("_btnDictionary"));
 
     scratch();
+    ASSERT_TRUE(player.canTap("CollectGift"));
+    player.wait(0.5f);
+    // What foil is left goes with it, so that nothing hides the prize.
+    EXPECT_EQ(card().scratchGO->at("foil").alpha, 0);
     const DailyGiftOneDay prize = card().currentGiftValue;
     EXPECT_TRUE(player.shows("+" + std::to_string(prize.Count)));
     UserData paid = GameManager::currentData;
