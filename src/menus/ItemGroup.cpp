@@ -20,9 +20,15 @@ void ItemGroup::Show() {
 
     const bool locked = statusItemGroup == StatusLevel::Lock;
     const bool reached = statusItemGroup == StatusLevel::During;
-    Lock->setActive(locked || (reached && GameManager::instance->isUnlockListGroup));
+    showsNewLock = reached && GameManager::instance->isUnlockListGroup;
+    Lock->setActive(locked || showsNewLock);
     Current->setActive(reached);
     if (locked) node().get<Image>()->setEnabled(false);
+}
+
+// A browser left before its lock has opened must not hold the unlock over for later: the tree would lead to the menu.
+void ItemGroup::onDisable() {
+    if (std::exchange(showsNewLock, false)) GameManager::instance->isUnlockListGroup = false;
 }
 
 void ItemGroup::AminShowLokKEy() {
@@ -51,7 +57,7 @@ Sequence ItemGroup::unlocking() {
 
     Lock->setActive(false);
     if (menuRules::mayAskForRating()) start(delayRate(), "delayRate");
-    GameManager::instance->isUnlockListGroup = false;
+    GameManager::instance->isUnlockListGroup = showsNewLock = false;
     MainUIController::instance->RunSHOWDAILY();
 }
 

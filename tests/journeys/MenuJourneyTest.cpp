@@ -139,6 +139,25 @@ TEST_F(MenuJourney, FinishingAPageUnlocksTheNextAndItsTileStartsPlay) {
     }
 }
 
+TEST_F(MenuJourney, LeavingTheBrowserDuringAnUnlockStillLetsTheTreeLeadToTheNextLevel) {
+    player.put("isEnbleTutorialTree", false);
+    launchAt(9);
+    GameManager::instance->isUnlockListGroup = true;
+    playAndGoBack();
+    ASSERT_TRUE(sees("ROOM 1"));
+    // While the lock is still turning.
+    press("_btnBack");
+    ASSERT_TRUE(arrivesAt("_btnPlay"));
+    player.wait(1);
+    press("_btnPlay");
+    ASSERT_TRUE(reaches(ObjectTag::SceneGamePlay));
+    player.wait(1.5f);
+    press("_btnKnowledge");
+    ASSERT_TRUE(reaches(ObjectTag::SceneKnowlegest));
+    EXPECT_TRUE(sees("LEVEL 9"));
+    EXPECT_FALSE(player.shows("MAIN MENU"));
+}
+
 TEST_F(MenuJourney, BrowsingStopsAtTheLevelReachedAndAnOldLevelCanBeReplayed) {
     launchAt(60);
     playAndGoBack();
