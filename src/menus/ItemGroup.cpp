@@ -6,6 +6,8 @@
 #include "engine/anim/Tween.h"
 #include "engine/render/Image.h"
 #include "menus/ControllerUI.h"
+#include "menus/DailyGiftController.h"
+#include "menus/GoldFlyUIControl.h"
 #include "menus/MainUIController.h"
 #include "menus/MenuRules.h"
 #include "menus/PanelChange.h"
@@ -61,8 +63,20 @@ Sequence ItemGroup::unlocking() {
     MainUIController::instance->RunSHOWDAILY();
 }
 
+namespace {
+
+/// The daily card comes up by itself as the lock opens, and the gift box may be up too.
+bool isPopupOnScreen() {
+    const ControllerUI& menu = *ControllerUI::instance;
+    return menu.DailyGiftController->node().active() || menu.GoldController->node().active();
+}
+
+} // namespace
+
 Sequence ItemGroup::delayRate() {
     co_await seconds(2);
+    // The prompt waits for the popup on screen to close, rather than open over it.
+    while (isPopupOnScreen()) co_await nextFrame();
     if (!panelChange::isUnderWay()) ControllerUI::instance->openRatePrompt();
 }
 

@@ -352,6 +352,24 @@ TEST_F(MenuJourney, TheRatePromptAfterAnUnlockLeavesOneScreenBehindIt) {
     EXPECT_FALSE(player.shows("ROOM 1"));
 }
 
+TEST_F(MenuJourney, TheRatePromptAfterAnUnlockWaitsForTheDailyCardToClose) {
+    launchAt(25);
+    player.put("isShowRate", true);
+    GameManager::instance->isUnlockListGroup = true;
+    press("_btnPlay");
+    ASSERT_TRUE(reaches(ObjectTag::SceneGamePlay));
+    player.moveClock(secondsInDay);
+    player.wait(1.5f);
+    press("_btnBackToMenu");
+    ASSERT_TRUE(arrivesAt("_btnClaim:1"));
+    EXPECT_FALSE(player.waitUntil([&] { return player.shows("How do you like"); }, 5));
+    press("_btnBack");
+    EXPECT_TRUE(arrivesAt("btnStar:1"));
+    EXPECT_FALSE(player.canTap("_btnClaim:1"));
+    press("CloseNorate");
+    EXPECT_TRUE(arrivesAt("_btnClick:0"));
+}
+
 /// Presses at random and without patience, with the daily card and the rate prompt cutting in.
 class ImpatientPlayer : public MenuJourney, public testing::WithParamInterface<int> {
 protected:
