@@ -19,10 +19,14 @@ constexpr float fadeSeconds = 0.5f;
 
 } // namespace
 
+bool DailyGiftController::isTodaysCardDue() {
+    return isNewDaySince(ObjectTag::TimeDailyGift);
+}
+
 void DailyGiftController::Initialize() {
     stopAll();
     fadeIn();
-    if (isNewDaySince(ObjectTag::TimeDailyGift)) {
+    if (isTodaysCardDue()) {
         dailyCard::beginDay(GameManager::currentDataDailyGift);
         GameManager::SaveDailyGift();
     }

@@ -13,6 +13,9 @@ class DictionaryDaily;
 /// Child 0 of its node is the backdrop and child 1 the card area.
 class DailyGiftController : public Component {
 public:
+    /// Whether today's card is still to be paid: the last payment was stamped on another date.
+    static bool isTodaysCardDue();
+
     void Initialize();
     void Open() { Initialize(); }
     void Close();
@@ -33,6 +36,8 @@ public:
 
     /// A fresh row of cards is on its way.
     Signal<> dealt;
+    /// Enough foil is gone for the reward to be collected.
+    Signal<> uncovered;
     /// The reward has been stored.
     Signal<const DailyGiftOneDay&> collected;
 

@@ -131,6 +131,7 @@ Sequence DailyGiftController::presentCard() {
 
 void DailyGiftController::setActiveGift() {
     if (std::exchange(isRunShowbtnClose, true)) return;
+    uncovered.emit();
     ContentUnLockCard->setActive(true).alpha = 0;
     tween::fade(*ContentUnLockCard, 1, uncoverSeconds);
     tween::scale(iconlike->setScale(1), 1.2f, uncoverSeconds).ease(Ease::Linear).loop(Tween::Loop::PingPong);
@@ -138,10 +139,15 @@ void DailyGiftController::setActiveGift() {
 
 void DailyGiftController::CollectGift() {
     if (isLeaving || std::exchange(isClick, true)) return;
-    GameManager::payReward(currentGiftValue.typeGift, currentGiftValue.Count, [] {
-        StStorageLocal::SetTimeDaily(engine().clock().now(), ObjectTag::TimeDailyGift);
-        GameManager::SaveDailyGift();
-    });
+    {
+        // The check and the payment with its stamp go together, so that a day pays one card however often one is dealt.
+        const auto together = StStorageLocal::transaction();
+        if (!isTodaysCardDue()) return _btnBack();
+        GameManager::payReward(currentGiftValue.typeGift, currentGiftValue.Count, [] {
+            StStorageLocal::SetTimeDaily(engine().clock().now(), ObjectTag::TimeDailyGift);
+            GameManager::SaveDailyGift();
+        });
+    }
     SoundController::play(&SoundClips::BuyCoin);
     collected.emit(currentGiftValue);
 }

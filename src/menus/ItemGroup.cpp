@@ -6,6 +6,8 @@
 #include "engine/anim/Tween.h"
 #include "engine/render/Image.h"
 #include "menus/ControllerUI.h"
+#include "menus/DailyGiftController.h"
+#include "menus/GoldFlyUIControl.h"
 #include "menus/MainUIController.h"
 #include "menus/MenuRules.h"
 #include "menus/PanelChange.h"
@@ -20,9 +22,15 @@ void ItemGroup::Show() {
 
     const bool locked = statusItemGroup == StatusLevel::Lock;
     const bool reached = statusItemGroup == StatusLevel::During;
-    Lock->setActive(locked || (reached && GameManager::instance->isUnlockListGroup));
+    showsNewLock = reached && GameManager::instance->isUnlockListGroup;
+    Lock->setActive(locked || showsNewLock);
     Current->setActive(reached);
     if (locked) node().get<Image>()->setEnabled(false);
+}
+
+// A browser left before its lock has opened must not hold the unlock over for later: the tree would lead to the menu.
+void ItemGroup::onDisable() {
+    if (std::exchange(showsNewLock, false)) GameManager::instance->isUnlockListGroup = false;
 }
 
 void ItemGroup::AminShowLokKEy() {
@@ -51,12 +59,24 @@ Sequence ItemGroup::unlocking() {
 
     Lock->setActive(false);
     if (menuRules::mayAskForRating()) start(delayRate(), "delayRate");
-    GameManager::instance->isUnlockListGroup = false;
+    GameManager::instance->isUnlockListGroup = showsNewLock = false;
     MainUIController::instance->RunSHOWDAILY();
 }
 
+namespace {
+
+/// The daily card comes up by itself as the lock opens, and the gift box may be up too.
+bool isPopupOnScreen() {
+    const ControllerUI& menu = *ControllerUI::instance;
+    return menu.DailyGiftController->node().active() || menu.GoldController->node().active();
+}
+
+} // namespace
+
 Sequence ItemGroup::delayRate() {
     co_await seconds(2);
+    // The prompt waits for the popup on screen to close, rather than open over it.
+    while (isPopupOnScreen()) co_await nextFrame();
     if (!panelChange::isUnderWay()) ControllerUI::instance->openRatePrompt();
 }
 

@@ -8,9 +8,9 @@
 #include "engine/Engine.h"
 #include "menus/ControllerUI.h"
 #include "menus/DailyCard.h"
+#include "menus/DailyGiftController.h"
 #include "menus/MainZoom.h"
 #include "menus/MenuRules.h"
-#include "menus/NewDay.h"
 #include "menus/PanelChange.h"
 
 namespace spellbough {
@@ -32,11 +32,14 @@ void openDailyGift(Component& sender) {
 }
 
 Sequence dailyGiftCheck(Handle<Component> sender) {
-    if (isNewDaySince(ObjectTag::TimeDailyGift)) {
+    if (DailyGiftController::isTodaysCardDue()) {
         co_await realSeconds(0.5f);
         openDailyGift(*sender);
     }
-    if (StStorageLocal::GetInt(storedKeys::dailyCardLikes) == dailyCard::thankedLike) {
+    // The count can be left on the thank-you by a game closed just after the Like. That reopens the panel, but a day
+    // whose card is paid deals no other.
+    if (StStorageLocal::GetInt(storedKeys::dailyCardLikes) == dailyCard::thankedLike &&
+        DailyGiftController::isTodaysCardDue()) {
         co_await realSeconds(1);
         openDailyGift(*sender);
     }
@@ -143,7 +146,7 @@ void MainUIController::leaveFor(EventID panel) {
 
 void MainUIController::_btnDailyGift() {
     SoundController::playOnce(&SoundClips::ButtonIn);
-    if (isNewDaySince(ObjectTag::TimeDailyGift))
+    if (DailyGiftController::isTodaysCardDue())
         openDailyGift(*this);
     else
         giftRefused.emit();

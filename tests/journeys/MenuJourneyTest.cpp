@@ -139,6 +139,25 @@ TEST_F(MenuJourney, FinishingAPageUnlocksTheNextAndItsTileStartsPlay) {
     }
 }
 
+TEST_F(MenuJourney, LeavingTheBrowserDuringAnUnlockStillLetsTheTreeLeadToTheNextLevel) {
+    player.put("isEnbleTutorialTree", false);
+    launchAt(9);
+    GameManager::instance->isUnlockListGroup = true;
+    playAndGoBack();
+    ASSERT_TRUE(sees("ROOM 1"));
+    // While the lock is still turning.
+    press("_btnBack");
+    ASSERT_TRUE(arrivesAt("_btnPlay"));
+    player.wait(1);
+    press("_btnPlay");
+    ASSERT_TRUE(reaches(ObjectTag::SceneGamePlay));
+    player.wait(1.5f);
+    press("_btnKnowledge");
+    ASSERT_TRUE(reaches(ObjectTag::SceneKnowlegest));
+    EXPECT_TRUE(sees("LEVEL 9"));
+    EXPECT_FALSE(player.shows("MAIN MENU"));
+}
+
 TEST_F(MenuJourney, BrowsingStopsAtTheLevelReachedAndAnOldLevelCanBeReplayed) {
     launchAt(60);
     playAndGoBack();
@@ -331,6 +350,24 @@ TEST_F(MenuJourney, TheRatePromptAfterAnUnlockLeavesOneScreenBehindIt) {
     ASSERT_TRUE(arrivesAt("_btnPlay"));
     player.wait(1);
     EXPECT_FALSE(player.shows("ROOM 1"));
+}
+
+TEST_F(MenuJourney, TheRatePromptAfterAnUnlockWaitsForTheDailyCardToClose) {
+    launchAt(25);
+    player.put("isShowRate", true);
+    GameManager::instance->isUnlockListGroup = true;
+    press("_btnPlay");
+    ASSERT_TRUE(reaches(ObjectTag::SceneGamePlay));
+    player.moveClock(secondsInDay);
+    player.wait(1.5f);
+    press("_btnBackToMenu");
+    ASSERT_TRUE(arrivesAt("_btnClaim:1"));
+    EXPECT_FALSE(player.waitUntil([&] { return player.shows("How do you like"); }, 5));
+    press("_btnBack");
+    EXPECT_TRUE(arrivesAt("btnStar:1"));
+    EXPECT_FALSE(player.canTap("_btnClaim:1"));
+    press("CloseNorate");
+    EXPECT_TRUE(arrivesAt("_btnClick:0"));
 }
 
 /// Presses at random and without patience, with the daily card and the rate prompt cutting in.

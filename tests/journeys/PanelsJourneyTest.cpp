@@ -1,5 +1,6 @@
 #include "Journey.h"
 #include "board/BonusJar.h"
+#include "core/EventDispatcher.h"
 #include "core/Progress.h"
 #include "core/StoredKeys.h"
 #include "menus/ControllerUI.h"
@@ -62,6 +63,10 @@ TEST_F(PanelsJourney, TheDailyCardIsPickedScratchedAndCollectedOnceADay) {
     EXPECT_TRUE(player.canTap("_btnDictionary"));
 
     scratch();
+    ASSERT_TRUE(player.canTap("CollectGift"));
+    player.wait(0.5f);
+    // What foil is left goes with it, so that nothing hides the prize.
+    EXPECT_EQ(card().scratchGO->at("foil").alpha, 0);
     const DailyGiftOneDay prize = card().currentGiftValue;
     EXPECT_TRUE(player.shows("+" + std::to_string(prize.Count)));
     UserData paid = GameManager::currentData;
@@ -78,6 +83,39 @@ TEST_F(PanelsJourney, TheDailyCardIsPickedScratchedAndCollectedOnceADay) {
     press("_btnDailyGift");
     player.wait(2);
     EXPECT_FALSE(player.canTap("_btnClaim:0"));
+}
+
+// A game closed in the moment after the second Like leaves the like count on the thank-you.
+TEST_F(PanelsJourney, ADayWhoseCardIsPaidDealsNoOtherAfterAnInterruptedThankYou) {
+    launchAt(8);
+    player.moveClock(secondsInDay);
+    press("_btnDailyGift");
+    press("_btnClaim:1");
+    scratch();
+    press("CollectGift");
+    player.wait(1);
+    const UserData paid = GameManager::currentData;
+    const Json cards = player.get(GameManager::stDataDailyGift);
+
+    player.put(storedKeys::dailyCardLikes, dailyCard::thankedLike);
+    player.restart();
+    ASSERT_TRUE(reachesMainScreen());
+    // A first press arms the card; it comes up by itself when the main screen opens again.
+    press("_btnSetting");
+    player.wait(1);
+    press("_btnBack");
+    EXPECT_FALSE(player.waitUntil([&] { return player.canTap("_btnClaim:1"); }, 4));
+    EXPECT_EQ(GameManager::currentData, paid);
+    EXPECT_EQ(player.get(GameManager::stDataDailyGift), cards);
+
+    // Nor does a card that comes up some other way on that day.
+    EventDispatcherExtension::PostEvent(*ControllerUI::instance, EventID::PanelDailyGift);
+    press("_btnClaim:0");
+    scratch();
+    press("CollectGift");
+    player.wait(1);
+    EXPECT_EQ(GameManager::currentData, paid);
+    EXPECT_TRUE(arrivesAt("_btnPlay"));
 }
 
 TEST_F(PanelsJourney, ACardLeftUncollectedIsDealtAgainWithAWholeFoil) {

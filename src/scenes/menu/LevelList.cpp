@@ -12,6 +12,16 @@ using namespace widgets;
 
 constexpr Vec2 tileSize{216, 236};
 constexpr float tileRadius = 44;
+/// How far a tile's group colour is deepened toward ink, and how bright the sheen over it may be, so that the white
+/// number of a won level keeps 3:1 against every group's colour.
+constexpr float tileDeepening = 0.2f;
+constexpr float sheenAlpha = 0.1f;
+
+std::vector<Color> tileColors() {
+    std::vector<Color> colors = groupColors();
+    for (Color& color : colors) color = mix(color, palette::ink, tileDeepening);
+    return colors;
+}
 
 /// Names the cursor's page whenever it is shown.
 class PageName : public Component {
@@ -33,7 +43,7 @@ void addLockedFace(Node& tile, ItemPage& item) {
 
 void addFinishedFace(Node& tile, ItemPage& item) {
     Node& face = addFace(tile, "finished");
-    panel(face, "sheen", {0, 0}, tileSize, palette::white.withAlpha(0.2f), tileRadius)
+    panel(face, "sheen", {0, 0}, tileSize, palette::white.withAlpha(sheenAlpha), tileRadius)
         .shadedTo(palette::white.withAlpha(0));
     item.txtLevelUnLock = label(face, {}, {0, 36}, 82, palette::white, 180).shadowed({0, -4});
     Node& strip = panel(face, "strip", {0, -70}, {192, 68}, palette::cream, 34).node();
@@ -83,7 +93,7 @@ void buildLevelList(const MenuParts& parts) {
     grid.columns = 4;
     grid.alignment = anchor::center;
     list.PrefabItemPage = {"level", buildTile};
-    list.ListColor = groupColors();
+    list.ListColor = tileColors();
 
     const TopBar bar = buildTopBar(screen);
     list.btnBack = bar.back.onClick(list, &ListPageController::_btnBack).node();

@@ -104,7 +104,8 @@ void buildFoil(Node& stage, Panel& panel) {
     });
     panel.scratchGO = root;
 
-    panel.collected.connect(scratch, [&scratch, &motion](const DailyGiftOneDay&) {
+    // What foil is left would hide the prize that Collect now offers.
+    panel.uncovered.connect(scratch, [&scratch, &motion] {
         motion.play("Peel");
         scratch.setEnabled(false);
     });

@@ -30,14 +30,24 @@ ProgressBar progressBar(Node& parent, std::string name, Vec2 position, Vec2 size
     return {root, fill};
 }
 
+namespace {
+
+Node& badgeDisc(Node& parent, Color color) {
+    return disc(parent, "badge", {-14, -12}, {54, 54}, color).node().setAnchor(anchor::topRight);
+}
+
+} // namespace
+
 Node& badge(Node& parent, std::string text, Color color) {
-    Node& root = disc(parent, "badge", {-14, -12}, {54, 54}, color).node().setAnchor(anchor::topRight);
+    Node& root = badgeDisc(parent, color);
     label(root, std::move(text), {0, 0}, 34, palette::textOn(color), 46);
     return root;
 }
 
 Node& notificationDot(Node& parent) {
-    Node& dot = badge(parent, "!");
+    constexpr Color color = palette::coral;
+    Node& dot = badgeDisc(parent, color);
+    icon(dot, "alert", {0, 0}, 34, palette::textOn(color));
     autoplay(dot, Clip().scale("", {{0, 1}, {0.15f, 1.22f}, {0.3f, 1}, {0.45f, 1.14f}, {0.65f, 1}, {1.8f, 1}}).loop());
     return dot;
 }

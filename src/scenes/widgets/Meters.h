@@ -36,7 +36,7 @@ ProgressBar progressBar(Node& parent, std::string name, Vec2 position, Vec2 size
 
 /// A small disc named "badge" on the parent's top right corner. Child 0 is its Text.
 Node& badge(Node& parent, std::string text, Color color = palette::coral);
-/// A badge with an exclamation mark that beats for attention. It starts active.
+/// A badge with a drawn exclamation mark that beats for attention. It starts active.
 Node& notificationDot(Node& parent);
 /// A dark pill named "tag" with a Text as child 0, after a small picture if one is given.
 Node& tag(Node& parent, std::string text, Vec2 position, float width = 132, Art item = {});
