@@ -208,6 +208,9 @@ void UIGamePlayController::ShowWin() {
 }
 
 Sequence UIGamePlayController::DelayShowWin() {
+    // The last words may have filled the jar, and its gift box is claimed before the level-complete screen comes up.
+    const Handle<Node> giftBox = BoardLinks::instance->PanelGoldGift.popup;
+    while (giftBox && giftBox->active()) co_await nextFrame();
     setPiggyGuards(false);
     dictionaryController->Close();
     PanelTutorial->CloseALL();
