@@ -133,7 +133,7 @@ void TutorialController::CloseALL() {
 
 // Level 1's tutorial and the bonus jar's card can be up at the same time.
 void TutorialController::deactivateWhenIdle() {
-    if (!inLevel1 && !node().child(0).active()) node().setActive(false);
+    if (!inLevel1 && !card && !node().child(0).active()) node().setActive(false);
 }
 
 } // namespace spellbough

@@ -86,9 +86,12 @@ bool UIGamePlayController::isPlayOver() const {
 }
 
 void UIGamePlayController::resumeSwiping() const {
-    const bool covered = panelGiftLevel12->active() || PanelPiggyBank->active() || panelChallegne->active() ||
-                         PanelHintChoose->active() || PanelTutorial->isPresenting();
+    const bool covered = isPopupUp() || PanelHintChoose->active() || PanelTutorial->isPresenting();
     if (!covered && !isPlayOver()) GameController::instance->isEnbleSlideLine = true;
+}
+
+bool UIGamePlayController::isPopupUp() const {
+    return popupsComing > 0 || panelGiftLevel12->active() || PanelPiggyBank->active() || panelChallegne->active();
 }
 
 void UIGamePlayController::updateUIGamePlay() {
