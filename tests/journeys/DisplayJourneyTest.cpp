@@ -119,6 +119,19 @@ TEST_F(DisplayJourney, ThePiggyBankPaysOnceADayAndLosesNothingToAKill) {
     EXPECT_EQ(player.get(storedKeys::piggyCoins), 0);
 }
 
+TEST_F(DisplayJourney, ADuePiggyThatAWinDoesNotFeedStaysWithinReachOnTheLevelCompleteScreen) {
+    player.put(storedKeys::piggyCoins, 250);
+    openLevel(6);
+    player.moveClock(25 * hour);
+    openLevel(6);
+    solveLevel();
+    ASSERT_TRUE(player.waitUntil([&] { return player.canTap("_btnNextLEvel"); }));
+    EXPECT_FALSE(GameController::instance->settlement->feedsPiggy);
+    ASSERT_TRUE(player.canTap("_btnPiggyBank"));
+    player.tap("_btnPiggyBank");
+    EXPECT_EQ(gold(), 450);
+}
+
 TEST_F(DisplayJourney, AFullPiggyKeepsHoppingAndPaysNoMoreThanItHolds) {
     player.put(storedKeys::piggyCoins, 640);
     openLevel(26);
