@@ -47,9 +47,13 @@ void LineDrawer::onUpdate(float /*dt*/) {
         creator.node().setActive(false);
         return;
     }
-    if (!level.isEnbleSlideLine) return;
-
     const PointerState& pointer = engine().input.pointer();
+    if (!level.isEnbleSlideLine) {
+        // A popup has frozen the wheel under the finger. Letting go there is no word, and must not join the next.
+        if (!nodes.empty() && !pointer.held) dropSwipe();
+        return;
+    }
+
     if (creator.isGateOpen() && pointer.held) hold(pointer.position);
     if (creator.isGateOpen() && pointer.released) release();
     // A nudge closes the gate, which must not swallow the release of a swipe.
@@ -114,6 +118,11 @@ void LineDrawer::endSwipe() {
     LineCreator::instance->isEnibleLine = false;
     GameController::instance->ListWordResult.clear();
     for (const auto& tile : GameController::instance->ListKeyWord) tile->deselect();
+}
+
+void LineDrawer::dropSwipe() {
+    WordResultController::instance->ClearWordDropped();
+    endSwipe();
 }
 
 void LineDrawer::AddNewPoint(Vec2 point) {

@@ -52,6 +52,8 @@ private:
     void takeBackLetterAt(Vec2 pointer);
     void release();
     void endSwipe();
+    /// Ends the swipe in progress without judging it.
+    void dropSwipe();
     void nudge();
 
     // The judgement: LineDrawerJudgement.cpp

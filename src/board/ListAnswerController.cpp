@@ -21,6 +21,7 @@ void ListAnswerController::onCreate() {
 void ListAnswerController::onStart() {
     StypeShow = engine().random().range(0, 2);
     DelayInstantiateWorldResult(CustumText(GameController::instance->arrayText));
+    isNewestLevel = isFrontierLevel();
     currentLevelSave = loadLevelInProgress();
     std::erase_if(currentLevelSave.ListIndexWord, [this](ArrayWord cell) { return !cellAt(cell.i, cell.j); });
     // The sweep shows the stored cells only later, and a quick swipe must not find their words anew meanwhile.
@@ -163,7 +164,7 @@ void ListAnswerController::recordCell(const LocationWord& cell) {
 }
 
 void ListAnswerController::storeProgress() const {
-    if (GameController::instance->settlement) return;
+    if (!isNewestLevel || GameController::instance->settlement) return;
     CurrentLevel record = currentLevelSave;
     record.ListIndexWord.insert(record.ListIndexWord.end(), cellsOnTheirWay.begin(), cellsOnTheirWay.end());
     storeLevelInProgress(record);

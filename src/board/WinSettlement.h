@@ -42,7 +42,8 @@ constexpr int levelUpGold = 25;
 TreeProgress withKnowledge(TreeProgress progress, int earned, int treeIndex, float massStep);
 
 /// Applies the win of the current level to the player's records and stores them in one transaction: quest events,
-/// statuses, knowledge, level-up with the gift it owes, piggy coins and the fresh level in progress.
+/// statuses, knowledge, level-up with the gift it owes, piggy coins and, after the newest level, the fresh level in
+/// progress.
 WinSettlement settleWin(int knowledgeEarned);
 
 } // namespace spellbough

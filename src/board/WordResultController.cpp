@@ -126,6 +126,11 @@ Sequence WordResultController::DelayClearWordFail() {
     removeWord(judged, false);
 }
 
+void WordResultController::ClearWordDropped() {
+    hideStrip(item);
+    removeWord(item);
+}
+
 void WordResultController::ClearWordIsHaveResult(const spellbough::Word& value) {
     start(DelayClearIsHaveInResult(value));
 }

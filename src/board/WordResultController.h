@@ -34,6 +34,8 @@ public:
     /// A new answer.
     void ClearWord();
     void ClearWordFail();
+    /// A swipe that ended unjudged: its letters just go.
+    void ClearWordDropped();
     /// An answer found before.
     void ClearWordIsHaveResult(const spellbough::Word& value);
     /// A bonus word found before.

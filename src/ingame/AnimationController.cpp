@@ -89,10 +89,13 @@ void AnimationController::offerHints() {
 
 void AnimationController::HideAnimation() {
     for (const auto& control : {KeyWord, ParentKey, btnBack, btnSetting, btnShop, txtLevel, imgbgLevel, btnWatchVideo,
-                                btnPiggyBank, btnSwap, btnWordBonus, btnHintGreat, btnHint, btnHintChoose})
+                                btnSwap, btnWordBonus, btnHintGreat, btnHint, btnHintChoose})
         hideControl(*control);
-    // After a win it stays, as the way to the tree.
-    if (!GameController::instance->isCheckWin) hideControl(*btnKnowledge);
+    // After a win these stay: the way to the tree, and the piggy bank, which may be due or about to be fed.
+    if (!GameController::instance->isCheckWin) {
+        hideControl(*btnKnowledge);
+        hideControl(*btnPiggyBank);
+    }
     if (UIGamePlayController::instance->isShowbtnDic) UIGamePlayController::instance->HidebtnDic();
 }
 

@@ -131,9 +131,9 @@ void TutorialController::CloseALL() {
     endLevel1();
 }
 
-// Level 1's tutorial and the bonus jar's card can be up at the same time.
+// Level 1's tutorial and the bonus jar's card can be up at the same time, and a card may be waiting for its turn.
 void TutorialController::deactivateWhenIdle() {
-    if (!inLevel1 && !node().child(0).active()) node().setActive(false);
+    if (!inLevel1 && !card && !node().child(0).active()) node().setActive(false);
 }
 
 } // namespace spellbough

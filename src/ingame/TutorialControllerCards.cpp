@@ -78,8 +78,17 @@ Sequence TutorialController::delayOpenHintGreat() {
 
 Sequence TutorialController::showCard(float delay, std::vector<Handle<Node>> buttons) {
     constexpr float dimSeconds = 0.25f;
-    tween::fade(node().child(0), 1, dimSeconds).delay(delay - dimSeconds);
-    co_await seconds(delay);
+    if (delay > dimSeconds) co_await seconds(delay - dimSeconds);
+    // A popup that the display opens by itself comes first, and the card waits until it has closed. Meanwhile the dim
+    // layer would swallow the popup's presses.
+    if (UIGamePlayController::instance->isPopupUp()) {
+        node().child(0).setActive(false);
+        while (UIGamePlayController::instance->isPopupUp()) co_await nextFrame();
+        node().child(0).setActive(true).alpha = 0;
+    }
+    isCardUp = true;
+    tween::fade(node().child(0), 1, dimSeconds);
+    co_await seconds(dimSeconds);
     SoundController::play(&SoundClips::ListPopupPackSale);
     Node& holder = node().child(1);
     tween::cancel(holder);
@@ -152,6 +161,7 @@ void TutorialController::returnButtons() {
 }
 
 void TutorialController::hideCards() {
+    isCardUp = false;
     node().child(0).setActive(false);
     for (const auto& each : {Level5, WordBonus, HintChoose, HintGreat}) each->setActive(false);
 }

@@ -86,9 +86,12 @@ bool UIGamePlayController::isPlayOver() const {
 }
 
 void UIGamePlayController::resumeSwiping() const {
-    const bool covered = panelGiftLevel12->active() || PanelPiggyBank->active() || panelChallegne->active() ||
-                         PanelHintChoose->active() || PanelTutorial->isPresenting();
+    const bool covered = isPopupUp() || PanelHintChoose->active() || PanelTutorial->isPresenting();
     if (!covered && !isPlayOver()) GameController::instance->isEnbleSlideLine = true;
+}
+
+bool UIGamePlayController::isPopupUp() const {
+    return popupsComing > 0 || panelGiftLevel12->active() || PanelPiggyBank->active() || panelChallegne->active();
 }
 
 void UIGamePlayController::updateUIGamePlay() {
@@ -208,6 +211,9 @@ void UIGamePlayController::ShowWin() {
 }
 
 Sequence UIGamePlayController::DelayShowWin() {
+    // The last words may have filled the jar, and its gift box is claimed before the level-complete screen comes up.
+    const Handle<Node> giftBox = BoardLinks::instance->PanelGoldGift.popup;
+    while (giftBox && giftBox->active()) co_await nextFrame();
     setPiggyGuards(false);
     dictionaryController->Close();
     PanelTutorial->CloseALL();

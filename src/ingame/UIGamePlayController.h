@@ -41,6 +41,8 @@ public:
     void onDictionaryClosed();
     /// Switches swiping back on, unless a popup, a tutorial card or the pick overlay is still up to do that later.
     void resumeSwiping() const;
+    /// A one-time popup is on screen or on its way there. A tutorial card waits for it.
+    bool isPopupUp() const;
 
     // Counters
 
@@ -166,6 +168,8 @@ private:
     void offerRatePrompt();
     Sequence delayOpenRate();
     Sequence openOneTimePopup(Handle<Node> popup);
+    /// A popup other than this one, or a tutorial card, is on screen.
+    bool isAnotherPopupUp(const Node& popup) const;
     Sequence closeOneTimePopup(Handle<Node> popup);
     Sequence delayOpenPanelPanelLevel12();
     Sequence delayOpenPanelPiggyBank();
@@ -194,6 +198,8 @@ private:
     bool issOpenChallegne = false;
     bool isShopOpen = false;
     bool hasPiggyBank = false;
+    /// One-time popups waiting to open.
+    int popupsComing = 0;
 };
 
 } // namespace spellbough

@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "ingame/AnimationController.h"
 #include "ingame/PiggyBank.h"
+#include "ingame/TutorialController.h"
 #include "ingame/UIGamePlayController.h"
 #include "toolkit/PopupMotion.h"
 
@@ -40,12 +41,21 @@ Sequence UIGamePlayController::delayOpenRate() {
 /// Leaves the popup inactive, for another day, if the level has ended in the meantime.
 Sequence UIGamePlayController::openOneTimePopup(Handle<Node> popup) {
     GameController::instance->isEnbleSlideLine = false;
+    ++popupsComing;
     co_await seconds(openingDelay);
+    // One at a time: a popup that comes up by itself waits until the one on screen has closed.
+    while (isAnotherPopupUp(*popup)) co_await nextFrame();
+    --popupsComing;
     if (isPlayOver()) co_return;
     // Another panel may have come and gone.
     GameController::instance->isEnbleSlideLine = false;
     SoundController::play(&SoundClips::ListPopupPackSale);
     openPopup(*popup, openingSeconds, smallCardScale);
+}
+
+bool UIGamePlayController::isAnotherPopupUp(const Node& popup) const {
+    const auto isUp = [&popup](const Handle<Node>& other) { return other.get() != &popup && other->active(); };
+    return isUp(panelGiftLevel12) || isUp(PanelPiggyBank) || isUp(panelChallegne) || PanelTutorial->isCardOnScreen();
 }
 
 Sequence UIGamePlayController::closeOneTimePopup(Handle<Node> popup) {

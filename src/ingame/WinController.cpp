@@ -96,7 +96,9 @@ Sequence WinController::countKnowledge() {
 Sequence WinController::feedPiggy() {
     const Handle<UIGamePlayController> display = UIGamePlayController::instance;
     ChangeValueCoin(win.piggyBefore);
-    AnimationController::instance->btnPiggyBank->play("Show");
+    // It stays up through the win, and comes back only if something sent it away.
+    Animator& piggy = *AnimationController::instance->btnPiggyBank;
+    if (piggy.state() == "Hide") piggy.play("Show");
     tween::moveWorldY(*display->btnPiggyBank, parentPiggy->worldPosition().y, 0.1f);
     co_await seconds(0.35f);
     display->playPiggyOnce("ear_coin");

@@ -69,6 +69,25 @@ TEST_F(BoardJourney, AFullJarPaysOnceWhetherItsGiftIsClaimedOrLostToAKill) {
     }
 }
 
+TEST_F(BoardJourney, AJarFilledByTheLastSwipesOpensItsGiftBeforeTheLevelCompleteScreen) {
+    const int before = gold();
+    GameManager::currentData.CountBonus = 4;
+    std::vector<std::string> words = answers();
+    const std::string last = words.back();
+    words.pop_back();
+    for (const std::string& word : words) player.swipe(word);
+    player.swipe(aBonusWord());
+    player.swipe(last);
+    ASSERT_TRUE(sees("CLAIM 25"));
+    player.wait(5);
+    EXPECT_FALSE(player.shows("COMPLETE!"));
+    press("_Claim");
+    EXPECT_TRUE(sees("LEVEL 33 COMPLETE!"));
+    player.wait(1);
+    EXPECT_FALSE(player.shows("CLAIM 25"));
+    EXPECT_EQ(gold(), before + 25);
+}
+
 TEST_F(BoardJourney, EachHintRevealsItsCellsForItsPrice) {
     setGold(650);
     const auto wheelLetters = lettersOnScreen();

@@ -65,6 +65,29 @@ TEST_F(DisplayJourney, TheLevel12GiftWaitsUntilTakenIsStoredAtOnceAndCountsUpWhe
     EXPECT_TRUE(player.canSwipe());
 }
 
+TEST_F(DisplayJourney, PopupsThatComeUpTogetherComeOneAfterTheOther) {
+    const struct {
+        int level;
+        const char *secondFlag, *secondTitle, *secondClose;
+    } pairs[] = {{12, storedKeys::pickHintCard, "PICK A CELL", "_btnCloseHintChoose"},
+                 {25, storedKeys::piggyIntroduction, "PIGGY BANK", "_btnClosePanelPiggyBank"}};
+    for (const auto& pair : pairs) {
+        SCOPED_TRACE(pair.level);
+        player.put(storedKeys::level12Gift, true);
+        player.put(pair.secondFlag, true);
+        openLevel(pair.level);
+        ASSERT_TRUE(sees("A GIFT FOR YOU"));
+        player.wait(2);
+        EXPECT_FALSE(player.shows(pair.secondTitle));
+        press("_btnClosePanelLevel12");
+        ASSERT_TRUE(sees(pair.secondTitle));
+        EXPECT_FALSE(player.shows("A GIFT FOR YOU"));
+        EXPECT_FALSE(player.canSwipe());
+        press(pair.secondClose);
+        EXPECT_TRUE(player.waitUntil([&] { return player.canSwipe(); }, 2));
+    }
+}
+
 TEST_F(DisplayJourney, ThePiggyBankPaysOnceADayAndLosesNothingToAKill) {
     player.put(storedKeys::piggyIntroduction, true);
     openLevel(26);
@@ -94,6 +117,19 @@ TEST_F(DisplayJourney, ThePiggyBankPaysOnceADayAndLosesNothingToAKill) {
     player.tap("_btnPiggyBank");
     EXPECT_TRUE(player.waitUntil([] { return shownGold() == 460; }, 3));
     EXPECT_EQ(player.get(storedKeys::piggyCoins), 0);
+}
+
+TEST_F(DisplayJourney, ADuePiggyThatAWinDoesNotFeedStaysWithinReachOnTheLevelCompleteScreen) {
+    player.put(storedKeys::piggyCoins, 250);
+    openLevel(6);
+    player.moveClock(25 * hour);
+    openLevel(6);
+    solveLevel();
+    ASSERT_TRUE(player.waitUntil([&] { return player.canTap("_btnNextLEvel"); }));
+    EXPECT_FALSE(GameController::instance->settlement->feedsPiggy);
+    ASSERT_TRUE(player.canTap("_btnPiggyBank"));
+    player.tap("_btnPiggyBank");
+    EXPECT_EQ(gold(), 450);
 }
 
 TEST_F(DisplayJourney, AFullPiggyKeepsHoppingAndPaysNoMoreThanItHolds) {

@@ -79,6 +79,42 @@ TEST_F(LevelCompleteJourney, AKillAtAnyMomentAfterTheWinLeavesTheSameProgress) {
     }
 }
 
+TEST_F(LevelCompleteJourney, AReplayLeavesTheNewestLevelAsItWasAndItsWinCountsItsKnowledge) {
+    launchAt(6);
+    press("_btnPlay");
+    ASSERT_TRUE(entersLevel(6));
+    player.wait(1.5f);
+    player.swipe("BIRD");
+    player.wait(1.5f);
+    const Json progress = player.get("currentLevelSave");
+    ASSERT_EQ(progress["ListIndexWord"].size(), 4U);
+    ASSERT_GT(progress["CountKnowledge"], 0);
+
+    press("_btnBackToMenu");
+    press("_btnClick:0");
+    press("_btnClick:2");
+    ASSERT_TRUE(entersLevel(2));
+    player.wait(1.5f);
+    player.swipe("LOW");
+    player.wait(1.5f);
+    EXPECT_EQ(player.get("currentLevelSave"), progress);
+    solveLevel();
+    ASSERT_TRUE(sees("LEVEL 2 COMPLETE!"));
+    EXPECT_EQ(player.get("currentLevelSave"), progress);
+
+    relaunch();
+    press("_btnPlay");
+    ASSERT_TRUE(entersLevel(6));
+    player.wait(1.5f);
+    EXPECT_TRUE(GameController::instance->findAnswer("BIRD")->isAnser);
+    EXPECT_EQ(GameController::instance->CurrentKowledge, progress["CountKnowledge"]);
+    const int before = player.get("Autosave")["KnowLedge"];
+    solveLevel();
+    EXPECT_GT(GameController::instance->CurrentKowledge, progress["CountKnowledge"]);
+    EXPECT_EQ(player.get("Autosave")["KnowLedge"], before + GameController::instance->CurrentKowledge);
+    EXPECT_EQ(player.get("currentLevelSave"), Json::parse(R"({"Level":7,"ListIndexWord":[],"CountKnowledge":0})"));
+}
+
 TEST_F(LevelCompleteJourney, TheKnowledgeButtonStaysAfterAWinUntilNextIsPressed) {
     openLevel(2);
     solveLevel();

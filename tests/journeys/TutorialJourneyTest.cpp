@@ -1,7 +1,11 @@
 #include "Journey.h"
+#include "board/LineDrawer.h"
+#include "board/WordController.h"
 #include "core/StoredKeys.h"
 #include "ingame/TutorialController.h"
 #include "ingame/UIGamePlayController.h"
+
+#include <gmock/gmock.h>
 
 namespace spellbough {
 namespace {
@@ -125,6 +129,25 @@ TEST_F(TutorialJourney, TheFirstBonusWordPresentsTheJar) {
     press("_btnShowBonusWord");
     EXPECT_TRUE(sees("1/5"));
     EXPECT_FALSE(player.canSwipe());
+}
+
+TEST_F(TutorialJourney, LettersHeldWhenACardFreezesTheWheelGoWithTheFinger) {
+    openWithOnly(storedKeys::bonusJarCard, 4);
+    player.swipe("ETA");
+    player.trace("TA");
+    ASSERT_TRUE(sees("BONUS WORD!"));
+    player.up();
+    press("_btnCloseWordBonus");
+    ASSERT_TRUE(player.waitUntil([&] { return player.canSwipe(); }));
+    player.wait(0.5f);
+    EXPECT_FALSE(std::ranges::any_of(player.texts(), [](const Driver::Seen& text) { return text.name == "TA"; }));
+    EXPECT_TRUE(std::ranges::none_of(GameController::instance->ListKeyWord, &WordController::isClick));
+
+    player.takeSounds();
+    player.swipe("E");
+    player.wait(0.5f);
+    EXPECT_THAT(player.takeSounds(), testing::Contains("CancelMatch"));
+    EXPECT_EQ(LineDrawer::instance->CountCombo, 1);
 }
 
 } // namespace

@@ -45,6 +45,17 @@ TEST_F(CharactersTest, EveryStatePlaysAndRaisesTheEventsThatScreensWaitFor) {
     }
 }
 
+TEST_F(CharactersTest, TheSleepingPiggysSnoreIsDrawnAndRises) {
+    Animator& piggy = characters::piggy(canvas, {});
+    EXPECT_TRUE(piggy.node().findAll<Text>(Node::Search::All).empty());
+    Node* snore = piggy.node().find("rig/snore");
+    ASSERT_NE(snore, nullptr);
+    piggy.play("off", true);
+    run(1);
+    EXPECT_GT(snore->alpha, 0.5f);
+    EXPECT_GT(snore->position().y, 0);
+}
+
 TEST_F(CharactersTest, ALuckyCardTurnsOverToItsOneWordAndCanBeDealtAgain) {
     const Names words{"MEADOW", "brook"};
     Node& card = characters::luckyCard(canvas, "card", {}, words).node();

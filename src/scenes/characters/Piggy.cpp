@@ -28,7 +28,8 @@ void assemble(Node& bones) {
     piece(trunk, "skin", "piggy_body", {0, 0});
     addEyes(trunk, {0, 14}, 92, 1.1f);
     piece(trunk, "snout", "piggy_snout", {0, -18});
-    widgets::heading(bones, "z", {104, 84}, 64, 0).node().alpha = 0;
+    // The z of its snore rises from beside its head.
+    piece(bones, "snore", "piggy_snore", {104, 84}).alpha = 0;
 }
 
 Clip& flapEars(Clip& clip, const Curve& angle) {
@@ -41,9 +42,9 @@ Clip asleep() {
     look(clip, body, {{0, Eyes::Shut}});
     flapEars(clip, swing(26, 18, 3));
     return clip.scale(body + "/snout", swing(1, 1.1f, 3))
-        .alpha("rig/heading", {{0, 0}, {0.6f, 1}, {1.8f, 1}, {2.6f, 0}})
-        .y("rig/heading", {{0, 0}, {2.6f, 46, Ease::OutSine}})
-        .scale("rig/heading", {{0, 0.6f}, {2.6f, 1.1f}});
+        .alpha("rig/snore", {{0, 0}, {0.6f, 1}, {1.8f, 1}, {2.6f, 0}})
+        .y("rig/snore", {{0, 0}, {2.6f, 46, Ease::OutSine}})
+        .scale("rig/snore", {{0, 0.6f}, {2.6f, 1.1f}});
 }
 
 Clip awake() {

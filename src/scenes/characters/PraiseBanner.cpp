@@ -5,6 +5,9 @@
 namespace spellbough::characters {
 namespace {
 
+/// Degrees to either side of straight up.
+constexpr float sparkleSpread = 70;
+
 struct Praise {
     const char* attachment;
     const char* text;
@@ -32,7 +35,10 @@ Clip unfurling() {
 
 Animator& praiseBanner(Node& parent, Vec2 position) {
     auto [root, bones] = addRig(parent, "praise", position, {800, 190}, 1);
-    widgets::sparkleBurst(bones, {0, 0}, 420).node().setActive(false);
+    ParticleEmitter& sparkles = widgets::sparkleBurst(bones, {0, 0}, 420);
+    // They fan upward, away from the word strip below.
+    sparkles.style.spread = sparkleSpread;
+    sparkles.node().setActive(false);
     Node& slot = bones.addChild("all");
     for (const Praise& praise : praises) {
         Node& ribbon = piece(slot, praise.attachment, "ribbon", {0, 0}).setActive(&praise == praises);

@@ -61,6 +61,7 @@ void addWordScenePanels(Node& popups, UIGamePlayController& display, BoardLinks&
     display.PanelRate.Initialize.connect(buildRatePrompt(popups, accent), &RankController::Initialize);
     GoldFlyUIControl& giftBox = buildGiftBox(popups);
     links.PanelGoldGift.Show.connect(giftBox, [&giftBox](int gold) { giftBox.Show(TypeGift::Gold, gold); });
+    links.PanelGoldGift.popup = giftBox.node();
     giftBox.claimed.connect(links, [] { unclaimedGold::markClaimed(bonusJar::rewardGold); });
 }
 

@@ -12,6 +12,9 @@ namespace {
 using namespace widgets;
 
 constexpr float letterSize = 60;
+/// The praise flies just above the strip, which stays readable while the next word is spelled.
+constexpr float praiseLift = 140;
+constexpr float praiseScale = 0.72f;
 
 void buildWordItem(Node& node) {
     label(node.stretch(), "", {0, 0}, letterSize, palette::white)
@@ -71,8 +74,8 @@ ComboController& buildCombo(Node& parent, const WordLayout& layout) {
         motion.play("Show");
     });
 
-    combo.currentAnima = characters::praiseBanner(node, layout.strip);
-    combo.currentAnima->node().setScale(0.72f);
+    combo.currentAnima = characters::praiseBanner(node, layout.strip + Vec2(0, praiseLift));
+    combo.currentAnima->node().setScale(praiseScale);
     node.setActive(false);
     return combo;
 }
