@@ -65,6 +65,28 @@ TEST_F(TreeJourney, FromAWonLevelThroughTheTutorialAGiftAndARegrowthToTheNextLev
     EXPECT_EQ(player.level(), 4);
 }
 
+TEST_F(TreeJourney, AFirstVisitSurvivesACutAcrossTheLowerCrown) {
+    openLevel(1);
+    solveLevel();
+    player.wait(8);
+    visitTree();
+    for (const char* button : {"btnNextTut", "btnOk", "btnOk"}) press(button);
+    ASSERT_TRUE(sees("Swipe across a branch"));
+    player.wait(10);
+    const float whole = treeOnShow()["mass"];
+
+    // Across the lower crown.
+    const float y = treeOnShow()["height"].get<float>() * 0.4f;
+    player.drag(player.pointOf({-3, y}), player.pointOf({3, y}), 4);
+    player.wait(0.1f);
+    const float kept = treeOnShow()["mass"];
+    ASSERT_LT(kept, whole * 0.75f) << "the swipe should take a good part of the crown";
+    ASSERT_GT(kept, whole / 2);
+    player.wait(4);
+    EXPECT_FALSE(player.shows("too deep"));
+    EXPECT_GE(treeOnShow()["mass"], kept);
+}
+
 TEST_F(TreeJourney, AVisitInTheMiddleOfALevelComesBackToItsProgress) {
     player.put("isEnbleTutorialTree", false);
     openLevel(3);
@@ -98,7 +120,7 @@ TEST_F(TreeJourney, PruningUpToTheSeedUnlocksTheNextTree) {
     visitTree();
     player.wait(1);
     EXPECT_TRUE(player.canTap("_btnTree:1"));
-    EXPECT_FLOAT_EQ(treeOnShow()["budget"], 0.01f);
+    EXPECT_FLOAT_EQ(treeOnShow()["budget"], 0.03f);
 }
 
 TEST_F(TreeJourney, ADiskThatFillsUpNeverStoresHalfAGiftOrHalfASeed) {

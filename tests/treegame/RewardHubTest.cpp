@@ -72,7 +72,7 @@ TEST_F(Rewards, TheSeedUnlocksOneTreeAndAnnouncesIt) {
     EXPECT_TRUE(storedTrees().ListDataTree[1].isActive);
     EXPECT_FALSE(storedTrees().ListDataTree[2].isActive);
     EXPECT_EQ(storedPlayer().IDTreeee, 1);
-    EXPECT_FLOAT_EQ(storedPlayer().CurrentMass, 0.01f);
+    EXPECT_FLOAT_EQ(storedPlayer().CurrentMass, 0.03f);
 
     run(0.35f);
     EXPECT_THAT(hub().node().findAll<RewardItem>(), IsEmpty());
