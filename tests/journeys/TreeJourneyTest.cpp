@@ -123,6 +123,27 @@ TEST_F(TreeJourney, PruningUpToTheSeedUnlocksTheNextTree) {
     EXPECT_FLOAT_EQ(treeOnShow()["budget"], 0.03f);
 }
 
+TEST_F(TreeJourney, ARegrowAfterTheSeedGrowsTheSameTreeAgain) {
+    player.put("isEnbleTutorialTree", false);
+    GameManager::currentData.CurrentMass = 0.25f;
+    openLevel(3);
+    visitTree();
+    player.wait(10);
+    const float budget = treeOnShow()["budget"];
+    for (int swipes = 0; swipes < 20 && !player.shows("NEW TREE!"); ++swipes) {
+        prune();
+        player.wait(2.2f);
+    }
+    ASSERT_TRUE(player.shows("NEW TREE!")) << treeOnShow();
+
+    press("_btnReplay");
+    press("finishAd");
+    player.wait(1);
+    EXPECT_FLOAT_EQ(treeOnShow()["budget"], budget);
+    EXPECT_LT(treeOnShow()["mass"], budget / 2);
+    EXPECT_FLOAT_EQ(player.get("Autosave")["CurrentMass"], 0.03f) << "the new tree keeps its own budget";
+}
+
 TEST_F(TreeJourney, ADiskThatFillsUpNeverStoresHalfAGiftOrHalfASeed) {
     openLevel(3);
     visitTree();
