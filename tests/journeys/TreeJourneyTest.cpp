@@ -1,19 +1,23 @@
 #include "core/ObjectTag.h"
 #include "driver/Commands.h"
+#include "engine/render/DrawOrder.h"
 #include "journeys/Journey.h"
 #include "support/FullDisk.h"
 #include "support/LogCapture.h"
 #include "support/Pruner.h"
+#include "treegame/ListTreeController.h"
 #include "treegame/RewardController.h"
+#include "treegame/UITreeController.h"
 
 namespace spellbough {
 namespace {
 
 constexpr Vec2 firstSeed{0, 8.5f};
 
-class TreeJourney : public Journey {
+/// A player on the tree screen.
+class TreeVisit : public Journey {
 protected:
-    TreeJourney() {
+    explicit TreeVisit(glm::ivec2 windowSize = {540, 960}) : Journey(windowSize) {
         player.step();
         skipIntroductions();
     }
@@ -22,6 +26,23 @@ protected:
         press("_btnKnowledge");
         ASSERT_TRUE(reaches(ObjectTag::SceneKnowlegest));
     }
+    /// Turns the tutorial's pages to its end. A swipe over the card may already have turned one.
+    void readTutorial() {
+        for (int turn = 0; turn < 10 && !player.shows("Swipe across a branch"); ++turn) {
+            for (const char* button : {"btnNextTut", "btnOk"}) {
+                if (player.canTap(button)) {
+                    player.tap(button);
+                    break;
+                }
+            }
+            player.wait(0.6f);
+        }
+        ASSERT_TRUE(sees("Swipe across a branch"));
+    }
+};
+
+class TreeJourney : public TreeVisit {
+protected:
     Json treeOnShow() { return execute(player, "look")["trees"].at(0); }
     /// One real swipe across a side bough.
     void prune() {
@@ -43,8 +64,7 @@ TEST_F(TreeJourney, FromAWonLevelThroughTheTutorialAGiftAndARegrowthToTheNextLev
     const float budget = treeOnShow()["budget"];
     prune();
     EXPECT_EQ(treeOnShow()["budget"], budget);
-    for (const char* button : {"btnNextTut", "btnOk", "btnOk"}) press(button);
-    ASSERT_TRUE(sees("Swipe across a branch"));
+    readTutorial();
     prune();
     EXPECT_GT(treeOnShow()["budget"], budget);
     EXPECT_FALSE(player.shows("Swipe across a branch"));
@@ -70,8 +90,7 @@ TEST_F(TreeJourney, AFirstVisitSurvivesACutAcrossTheLowerCrown) {
     solveLevel();
     player.wait(8);
     visitTree();
-    for (const char* button : {"btnNextTut", "btnOk", "btnOk"}) press(button);
-    ASSERT_TRUE(sees("Swipe across a branch"));
+    readTutorial();
     player.wait(10);
     const float whole = treeOnShow()["mass"];
 
@@ -170,6 +189,65 @@ TEST_F(TreeJourney, ADiskThatFillsUpNeverStoresHalfAGiftOrHalfASeed) {
         EXPECT_NE(records().second, before.second);
     }
 }
+
+class TreeFramingJourney : public TreeVisit, public testing::WithParamInterface<glm::ivec2> {
+protected:
+    TreeFramingJourney() : TreeVisit(GetParam()) {}
+
+    /// What the display puts over the sky at the top: the counters, the tree picker and the slicing hint.
+    static std::vector<Rect> topPieces() {
+        const UITreeController& display = *UITreeController::instance;
+        const auto& picker = *engine().root().findFirst<ListTreeController>();
+        std::vector<Rect> pieces{screenBounds(*display.txtGold->node().parent()),
+                                 screenBounds(*display.txtKnowledge->node().parent()),
+                                 screenBounds(picker.BackGround->node())};
+        for (const auto& button : picker.ListGOBtn) {
+            if (button->activeInHierarchy()) pieces.push_back(screenBounds(*button));
+        }
+        if (display.panelTutorial->activeInHierarchy())
+            pieces.push_back(screenBounds(*display.panelTutorial->findDescendant("plate")));
+        return pieces;
+    }
+    /// Every gift and the seed lie whole on the screen, under none of those pieces.
+    void expectPrizesInSight(const std::string& when) {
+        const RewardController& hub = *RewardController::instance;
+        std::vector<const RewardItem*> prizes;
+        for (const auto& gift : hub.ListRewad) prizes.push_back(gift.get());
+        ASSERT_TRUE(hub.HatgiongTreeGO) << when;
+        prizes.push_back(hub.HatgiongTreeGO.get());
+
+        const Rect screen{Vec2(0), engine().screenSize()};
+        const std::vector<Rect> pieces = topPieces();
+        for (const RewardItem* prize : prizes) {
+            const Vec2 at = prize->node().worldPosition();
+            const std::string where = fmt::format("{}: the prize at ({}, {})", when, at.x, at.y);
+            const Rect box = viewOf(prize->node()).bounds(Rect::around(prize->node().worldPosition(), prize->size()));
+            EXPECT_EQ(screen.intersection(box), box) << where;
+            for (const Rect& piece : pieces) EXPECT_TRUE(piece.intersection(box).empty()) << where;
+        }
+    }
+};
+
+TEST_P(TreeFramingJourney, KeepsEveryGiftAndTheSeedWholeAndInSight) {
+    openLevel(3);
+    visitTree();
+    readTutorial();
+    // While the tree grows and the view follows it.
+    for (int second = 0; second < 8; ++second) {
+        player.wait(1);
+        expectPrizesInSight("growing");
+    }
+    press("_btnReplay");
+    press("finishAd");
+    for (int second = 0; second < 8; ++second) {
+        player.wait(1);
+        expectPrizesInSight("regrown");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TreeFramingJourney,
+                         testing::Values(glm::ivec2{540, 960}, glm::ivec2{540, 1170}, glm::ivec2{720, 960}),
+                         [](const auto& shape) { return fmt::format("{}x{}", shape.param.x, shape.param.y); });
 
 } // namespace
 } // namespace spellbough
