@@ -44,6 +44,21 @@ protected:
 class TreeJourney : public TreeVisit {
 protected:
     Json treeOnShow() { return execute(player, "look")["trees"].at(0); }
+    /// A full-grown first tree, on a visit without the tutorial.
+    void growTheFirstTree() {
+        player.put("isEnbleTutorialTree", false);
+        GameManager::currentData.CurrentMass = 0.25f;
+        openLevel(3);
+        visitTree();
+        player.wait(10);
+    }
+    void pruneUpToTheSeed() {
+        for (int swipes = 0; swipes < 20 && !player.shows("NEW TREE!"); ++swipes) {
+            prune();
+            player.wait(2.2f);
+        }
+        ASSERT_TRUE(player.shows("NEW TREE!")) << treeOnShow();
+    }
     /// One real swipe across a side bough.
     void prune() {
         if (const auto swipe = pruner::nextSwipe(*engine().root().findFirst<Tree>(), firstSeed))
@@ -64,7 +79,7 @@ TEST_F(TreeJourney, FromAWonLevelThroughTheTutorialAGiftAndARegrowthToTheNextLev
     const float budget = treeOnShow()["budget"];
     prune();
     EXPECT_EQ(treeOnShow()["budget"], budget);
-    readTutorial();
+    ASSERT_NO_FATAL_FAILURE(readTutorial());
     prune();
     EXPECT_GT(treeOnShow()["budget"], budget);
     EXPECT_FALSE(player.shows("Swipe across a branch"));
@@ -90,7 +105,7 @@ TEST_F(TreeJourney, AFirstVisitSurvivesACutAcrossTheLowerCrown) {
     solveLevel();
     player.wait(8);
     visitTree();
-    readTutorial();
+    ASSERT_NO_FATAL_FAILURE(readTutorial());
     player.wait(10);
     const float whole = treeOnShow()["mass"];
 
@@ -122,16 +137,8 @@ TEST_F(TreeJourney, AVisitInTheMiddleOfALevelComesBackToItsProgress) {
 }
 
 TEST_F(TreeJourney, PruningUpToTheSeedUnlocksTheNextTree) {
-    player.put("isEnbleTutorialTree", false);
-    GameManager::currentData.CurrentMass = 0.25f;
-    openLevel(3);
-    visitTree();
-    player.wait(10);
-    for (int swipes = 0; swipes < 20 && !player.shows("NEW TREE!"); ++swipes) {
-        prune();
-        player.wait(2.2f);
-    }
-    ASSERT_TRUE(player.shows("NEW TREE!")) << treeOnShow();
+    growTheFirstTree();
+    ASSERT_NO_FATAL_FAILURE(pruneUpToTheSeed());
 
     player.restart();
     player.step();
@@ -143,17 +150,9 @@ TEST_F(TreeJourney, PruningUpToTheSeedUnlocksTheNextTree) {
 }
 
 TEST_F(TreeJourney, ARegrowAfterTheSeedGrowsTheSameTreeAgain) {
-    player.put("isEnbleTutorialTree", false);
-    GameManager::currentData.CurrentMass = 0.25f;
-    openLevel(3);
-    visitTree();
-    player.wait(10);
+    growTheFirstTree();
     const float budget = treeOnShow()["budget"];
-    for (int swipes = 0; swipes < 20 && !player.shows("NEW TREE!"); ++swipes) {
-        prune();
-        player.wait(2.2f);
-    }
-    ASSERT_TRUE(player.shows("NEW TREE!")) << treeOnShow();
+    ASSERT_NO_FATAL_FAILURE(pruneUpToTheSeed());
 
     press("_btnReplay");
     press("finishAd");
@@ -231,7 +230,7 @@ protected:
 TEST_P(TreeFramingJourney, KeepsEveryGiftAndTheSeedWholeAndInSight) {
     openLevel(3);
     visitTree();
-    readTutorial();
+    ASSERT_NO_FATAL_FAILURE(readTutorial());
     // While the tree grows and the view follows it.
     for (int second = 0; second < 8; ++second) {
         player.wait(1);
