@@ -40,6 +40,8 @@ constexpr std::array<GiftTable, ListTree::treeCount> giftTables{{
 constexpr Area farArea{-5, 5, 1.5f, 7.5f};
 constexpr int nearGiftCount = 2;
 constexpr int farGiftCount = 5;
+/// The first tree's budget on a new player's first visit.
+constexpr float firstTreeStartMass = 0.12f;
 constexpr GiftTree welcomeGift{.typeGift = Gold, .Value = 25, .PotisionX = 0, .PotisionY = 1.5f};
 
 void hangGifts(DataTree& tree, Random& random) {
@@ -76,7 +78,7 @@ void add(int& counter, int amount) {
 } // namespace
 
 UserData newPlayer() {
-    return {.Gold = 200, .LevelTreee = 1, .CurrentMass = 0.06f, .CurrentLevelHienTai = 20};
+    return {.Gold = 200, .LevelTreee = 1, .CurrentMass = firstTreeStartMass, .CurrentLevelHienTai = 20};
 }
 
 DataQuest newQuests(const std::vector<QuestRoot>& rows, int dailyCount, Random& random) {
@@ -91,10 +93,12 @@ DataQuest newQuests(const std::vector<QuestRoot>& rows, int dailyCount, Random& 
 ListTree newTrees(Random& random) {
     ListTree trees;
     // Id, knowledge range, gifts, unlocked, mass for each level, knowledge for each level, starting mass.
+    // Each starting mass is a little over twice what a cut tree must keep to live, so that no cut that leaves it more
+    // than half of itself fells it on its first visit.
     trees.ListDataTree = {
-        {0, 0, 250, {welcomeGift}, true, 0.03f, 20, 0.06f},
-        {1, 200, 750, {}, false, 0.009f, 20, 0.01f},
-        {2, 750, 1500, {}, false, 0.01f, 20, 0.05f},
+        {0, 0, 250, {welcomeGift}, true, 0.03f, 20, firstTreeStartMass},
+        {1, 200, 750, {}, false, 0.009f, 20, 0.03f},
+        {2, 750, 1500, {}, false, 0.01f, 20, 0.12f},
         {3, 1500, 5000, {}, false, 0.009f, 0, 0},
     };
     for (DataTree& tree : trees.ListDataTree) hangGifts(tree, random);

@@ -2,6 +2,8 @@
 
 #include "tree/Tree.h"
 
+#include <optional>
+
 namespace spellbough {
 
 /// Plants a tree on its own node and gives it its mass budget. It holds one tree at a time, and plants the first when
@@ -20,7 +22,16 @@ public:
     Signal<> onSpawnNewTree;
 
 private:
+    /// The budget of the player's tree that this generator first planted, and which tree of the record that was.
+    struct Planting {
+        int tree;
+        float budget;
+    };
+
     void onStart() override;
+    float budgetForNewTree();
+
+    std::optional<Planting> firstPlanting;
 };
 
 } // namespace spellbough

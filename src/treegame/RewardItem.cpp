@@ -13,6 +13,10 @@ bool RewardItem::catches(Vec2 worldPoint) const {
            worldPoint.y < area.max.y;
 }
 
+Vec2 RewardItem::size() const {
+    return box ? box->size : Vec2(0);
+}
+
 Node* RewardItem::showEffect(const Template& effect, float lifetime) const {
     if (!effect) return nullptr;
     Node& shown = instantiate(effect).setWorldPosition(node().worldPosition());

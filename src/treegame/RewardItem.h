@@ -11,6 +11,8 @@ class RewardItem : public Component {
 public:
     /// Strictly inside the size of the node's BoxCollider, around the node. Offset and scale do not count.
     bool catches(Vec2 worldPoint) const;
+    /// The size of that box, in world units.
+    Vec2 size() const;
 
     /// Collects the gift.
     void _btnClick();

@@ -28,13 +28,28 @@ float TreeFraming::wantedSize() const {
     if (hub.isCameraStart) {
         for (const auto& gift : hub.ListRewad) include(gift->node());
     }
-    if (const auto& seed = hub.HatgiongTreeGO; seed && seed->node().worldPosition().y - markers.yTop < seedInSight)
-        include(seed->node());
 
     reach += margin;
     const Vec2 screen = engine().screenSize();
     const float fitting = std::max(reach.x * screen.y / screen.x, reach.y / (2 * (1 - footroom - headroom)));
-    return std::max(fitting, glm::mix(fitting, grownSize, skyKept));
+    return std::max({fitting, glm::mix(fitting, grownSize, skyKept), prizesSize(foot)});
+}
+
+float TreeFraming::prizesSize(Vec2 foot) const {
+    const Vec2 screen = engine().screenSize();
+    float least = 0;
+    const auto include = [&](const RewardItem& prize) {
+        const Vec2 half = prize.size() / 2.f;
+        const Vec2 offset = prize.node().worldPosition() - foot;
+        least = std::max(least, (std::abs(offset.x) + half.x + prizeEdge) * screen.y / screen.x);
+        least = std::max(least, (std::max(offset.y, 0.f) + half.y) / (2 * (1 - footroom - prizeHeadroom)));
+    };
+    const RewardController& hub = *RewardController::instance;
+    for (const auto& gift : hub.ListRewad) {
+        if (gift) include(*gift);
+    }
+    if (hub.HatgiongTreeGO) include(*hub.HatgiongTreeGO);
+    return least;
 }
 
 void TreeFraming::show() const {

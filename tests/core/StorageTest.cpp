@@ -51,7 +51,7 @@ TEST(RecordJson, KeysAreTheFieldNamesInOrder) {
     EXPECT_EQ(recordToJson(progress::newPlayer()),
               R"({"Gold":200,"KnowLedge":0,"CountBonus":0,"CountHintRandom":0,"CountHintPick":0,"CountHintGreat":0,)"
               R"("TimeSaleHintRandom":0,"TimeSaleHintPick":0,"TimeSaleHintGreat":0,"IDTreeee":0,"LevelTreee":1,)"
-              R"("CurrentMass":0.06,"CurrentStart":0,"CurrentLevelHienTai":20})");
+              R"("CurrentMass":0.12,"CurrentStart":0,"CurrentLevelHienTai":20})");
     EXPECT_EQ(recordToJson(CurrentLevel{3, {{0, 1}, {2, 3}}, 9}),
               R"({"Level":3,"ListIndexWord":[{"i":0,"j":1},{"i":2,"j":3}],"CountKnowledge":9})");
     const LevelDataWord level{1, "CAT", "C\nA", "ACT", 2, {{"act"}}, StatusLevel::Complete};

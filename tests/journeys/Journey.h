@@ -14,6 +14,9 @@ namespace spellbough {
 /// The whole game on an empty data folder, played through the driver. Steps that many journeys take belong here.
 class Journey : public testing::Test {
 protected:
+    Journey() = default;
+    explicit Journey(glm::ivec2 windowSize) : player{{.dataFolder = dataFolder.path(), .size = windowSize}} {}
+
     static constexpr double secondsInDay = 24 * 60 * 60;
 
     /// Waits for a button to come within reach, as a player would, and taps it.

@@ -1,19 +1,23 @@
 #include "core/ObjectTag.h"
 #include "driver/Commands.h"
+#include "engine/render/DrawOrder.h"
 #include "journeys/Journey.h"
 #include "support/FullDisk.h"
 #include "support/LogCapture.h"
 #include "support/Pruner.h"
+#include "treegame/ListTreeController.h"
 #include "treegame/RewardController.h"
+#include "treegame/UITreeController.h"
 
 namespace spellbough {
 namespace {
 
 constexpr Vec2 firstSeed{0, 8.5f};
 
-class TreeJourney : public Journey {
+/// A player on the tree screen.
+class TreeVisit : public Journey {
 protected:
-    TreeJourney() {
+    explicit TreeVisit(glm::ivec2 windowSize = {540, 960}) : Journey(windowSize) {
         player.step();
         skipIntroductions();
     }
@@ -22,7 +26,39 @@ protected:
         press("_btnKnowledge");
         ASSERT_TRUE(reaches(ObjectTag::SceneKnowlegest));
     }
+    /// Turns the tutorial's pages to its end. A swipe over the card may already have turned one.
+    void readTutorial() {
+        for (int turn = 0; turn < 10 && !player.shows("Swipe across a branch"); ++turn) {
+            for (const char* button : {"btnNextTut", "btnOk"}) {
+                if (player.canTap(button)) {
+                    player.tap(button);
+                    break;
+                }
+            }
+            player.wait(0.6f);
+        }
+        ASSERT_TRUE(sees("Swipe across a branch"));
+    }
+};
+
+class TreeJourney : public TreeVisit {
+protected:
     Json treeOnShow() { return execute(player, "look")["trees"].at(0); }
+    /// A full-grown first tree, on a visit without the tutorial.
+    void growTheFirstTree() {
+        player.put("isEnbleTutorialTree", false);
+        GameManager::currentData.CurrentMass = 0.25f;
+        openLevel(3);
+        visitTree();
+        player.wait(10);
+    }
+    void pruneUpToTheSeed() {
+        for (int swipes = 0; swipes < 20 && !player.shows("NEW TREE!"); ++swipes) {
+            prune();
+            player.wait(2.2f);
+        }
+        ASSERT_TRUE(player.shows("NEW TREE!")) << treeOnShow();
+    }
     /// One real swipe across a side bough.
     void prune() {
         if (const auto swipe = pruner::nextSwipe(*engine().root().findFirst<Tree>(), firstSeed))
@@ -43,8 +79,7 @@ TEST_F(TreeJourney, FromAWonLevelThroughTheTutorialAGiftAndARegrowthToTheNextLev
     const float budget = treeOnShow()["budget"];
     prune();
     EXPECT_EQ(treeOnShow()["budget"], budget);
-    for (const char* button : {"btnNextTut", "btnOk", "btnOk"}) press(button);
-    ASSERT_TRUE(sees("Swipe across a branch"));
+    ASSERT_NO_FATAL_FAILURE(readTutorial());
     prune();
     EXPECT_GT(treeOnShow()["budget"], budget);
     EXPECT_FALSE(player.shows("Swipe across a branch"));
@@ -65,6 +100,27 @@ TEST_F(TreeJourney, FromAWonLevelThroughTheTutorialAGiftAndARegrowthToTheNextLev
     EXPECT_EQ(player.level(), 4);
 }
 
+TEST_F(TreeJourney, AFirstVisitSurvivesACutAcrossTheLowerCrown) {
+    openLevel(1);
+    solveLevel();
+    player.wait(8);
+    visitTree();
+    ASSERT_NO_FATAL_FAILURE(readTutorial());
+    player.wait(10);
+    const float whole = treeOnShow()["mass"];
+
+    // Across the lower crown.
+    const float y = treeOnShow()["height"].get<float>() * 0.4f;
+    player.drag(player.pointOf({-3, y}), player.pointOf({3, y}), 4);
+    player.wait(0.1f);
+    const float kept = treeOnShow()["mass"];
+    ASSERT_LT(kept, whole * 0.75f) << "the swipe should take a good part of the crown";
+    ASSERT_GT(kept, whole / 2);
+    player.wait(4);
+    EXPECT_FALSE(player.shows("too deep"));
+    EXPECT_GE(treeOnShow()["mass"], kept);
+}
+
 TEST_F(TreeJourney, AVisitInTheMiddleOfALevelComesBackToItsProgress) {
     player.put("isEnbleTutorialTree", false);
     openLevel(3);
@@ -81,16 +137,8 @@ TEST_F(TreeJourney, AVisitInTheMiddleOfALevelComesBackToItsProgress) {
 }
 
 TEST_F(TreeJourney, PruningUpToTheSeedUnlocksTheNextTree) {
-    player.put("isEnbleTutorialTree", false);
-    GameManager::currentData.CurrentMass = 0.25f;
-    openLevel(3);
-    visitTree();
-    player.wait(10);
-    for (int swipes = 0; swipes < 20 && !player.shows("NEW TREE!"); ++swipes) {
-        prune();
-        player.wait(2.2f);
-    }
-    ASSERT_TRUE(player.shows("NEW TREE!")) << treeOnShow();
+    growTheFirstTree();
+    ASSERT_NO_FATAL_FAILURE(pruneUpToTheSeed());
 
     player.restart();
     player.step();
@@ -98,7 +146,20 @@ TEST_F(TreeJourney, PruningUpToTheSeedUnlocksTheNextTree) {
     visitTree();
     player.wait(1);
     EXPECT_TRUE(player.canTap("_btnTree:1"));
-    EXPECT_FLOAT_EQ(treeOnShow()["budget"], 0.01f);
+    EXPECT_FLOAT_EQ(treeOnShow()["budget"], 0.03f);
+}
+
+TEST_F(TreeJourney, ARegrowAfterTheSeedGrowsTheSameTreeAgain) {
+    growTheFirstTree();
+    const float budget = treeOnShow()["budget"];
+    ASSERT_NO_FATAL_FAILURE(pruneUpToTheSeed());
+
+    press("_btnReplay");
+    press("finishAd");
+    player.wait(1);
+    EXPECT_FLOAT_EQ(treeOnShow()["budget"], budget);
+    EXPECT_LT(treeOnShow()["mass"], budget / 2);
+    EXPECT_FLOAT_EQ(player.get("Autosave")["CurrentMass"], 0.03f) << "the new tree keeps its own budget";
 }
 
 TEST_F(TreeJourney, ADiskThatFillsUpNeverStoresHalfAGiftOrHalfASeed) {
@@ -127,6 +188,65 @@ TEST_F(TreeJourney, ADiskThatFillsUpNeverStoresHalfAGiftOrHalfASeed) {
         EXPECT_NE(records().second, before.second);
     }
 }
+
+class TreeFramingJourney : public TreeVisit, public testing::WithParamInterface<glm::ivec2> {
+protected:
+    TreeFramingJourney() : TreeVisit(GetParam()) {}
+
+    /// What the display puts over the sky at the top: the counters, the tree picker and the slicing hint.
+    static std::vector<Rect> topPieces() {
+        const UITreeController& display = *UITreeController::instance;
+        const auto& picker = *engine().root().findFirst<ListTreeController>();
+        std::vector<Rect> pieces{screenBounds(*display.txtGold->node().parent()),
+                                 screenBounds(*display.txtKnowledge->node().parent()),
+                                 screenBounds(picker.BackGround->node())};
+        for (const auto& button : picker.ListGOBtn) {
+            if (button->activeInHierarchy()) pieces.push_back(screenBounds(*button));
+        }
+        if (display.panelTutorial->activeInHierarchy())
+            pieces.push_back(screenBounds(*display.panelTutorial->findDescendant("plate")));
+        return pieces;
+    }
+    /// Every gift and the seed lie whole on the screen, under none of those pieces.
+    void expectPrizesInSight(const std::string& when) {
+        const RewardController& hub = *RewardController::instance;
+        std::vector<const RewardItem*> prizes;
+        for (const auto& gift : hub.ListRewad) prizes.push_back(gift.get());
+        ASSERT_TRUE(hub.HatgiongTreeGO) << when;
+        prizes.push_back(hub.HatgiongTreeGO.get());
+
+        const Rect screen{Vec2(0), engine().screenSize()};
+        const std::vector<Rect> pieces = topPieces();
+        for (const RewardItem* prize : prizes) {
+            const Vec2 at = prize->node().worldPosition();
+            const std::string where = fmt::format("{}: the prize at ({}, {})", when, at.x, at.y);
+            const Rect box = viewOf(prize->node()).bounds(Rect::around(prize->node().worldPosition(), prize->size()));
+            EXPECT_EQ(screen.intersection(box), box) << where;
+            for (const Rect& piece : pieces) EXPECT_TRUE(piece.intersection(box).empty()) << where;
+        }
+    }
+};
+
+TEST_P(TreeFramingJourney, KeepsEveryGiftAndTheSeedWholeAndInSight) {
+    openLevel(3);
+    visitTree();
+    ASSERT_NO_FATAL_FAILURE(readTutorial());
+    // While the tree grows and the view follows it.
+    for (int second = 0; second < 8; ++second) {
+        player.wait(1);
+        expectPrizesInSight("growing");
+    }
+    press("_btnReplay");
+    press("finishAd");
+    for (int second = 0; second < 8; ++second) {
+        player.wait(1);
+        expectPrizesInSight("regrown");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TreeFramingJourney,
+                         testing::Values(glm::ivec2{540, 960}, glm::ivec2{540, 1170}, glm::ivec2{720, 960}),
+                         [](const auto& shape) { return fmt::format("{}x{}", shape.param.x, shape.param.y); });
 
 } // namespace
 } // namespace spellbough

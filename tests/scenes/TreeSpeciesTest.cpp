@@ -20,7 +20,7 @@ constexpr float seedBox = 1.2f;
 struct Budgets {
     float start, step, most;
 };
-constexpr std::array<Budgets, 3> budgets{{{0.06f, 0.03f, 0.25f}, {0.01f, 0.009f, 0.1f}, {0.05f, 0.01f, 0.25f}}};
+constexpr std::array<Budgets, 3> budgets{{{0.12f, 0.03f, 0.25f}, {0.03f, 0.009f, 0.1f}, {0.12f, 0.01f, 0.25f}}};
 constexpr std::array<Vec2, 2> seeds{{{0, 8.5f}, {0, 5.5f}}};
 
 /// Watches one prize in the sky.
@@ -129,13 +129,42 @@ TEST_F(TreeSpecies, AYoungTreeStaysFarBelowItsSeedAndSurvivesOrdinaryCuts) {
         for (int seed = 1; seed <= 10; ++seed) {
             const Tree& tree = plant(species, budgets[species].start, seed);
             settle(tree);
-            EXPECT_LT(tree.height(), seeds[species == 1 ? 1 : 0].y / 2);
+            EXPECT_LT(tree.height(), seeds[species == 1 ? 1 : 0].y * 2 / 3);
             pruneToward(tree, seeds[0]);
             const float top = tree.height() * 0.75f;
             swipe({-1, top}, {1, top});
             run(2.2f);
             EXPECT_GT(tree.clampMass, budgets[species].start) << "nothing was cut";
             ASSERT_EQ(deaths, 0) << species << ", seed " << seed;
+        }
+    }
+}
+
+TEST_F(TreeSpecies, ACutThatLeavesMoreThanHalfOfTheTreeNeverFellsIt) {
+    constexpr int cutHeights = 12;
+    for (int species = 0; species < 3; ++species) {
+        // On the first visit and after the first level-up.
+        for (const float budget : {budgets[species].start, budgets[species].start + budgets[species].step}) {
+            float leastKept = std::numeric_limits<float>::max();
+            for (int seed = 1; seed <= 4; ++seed) {
+                for (int k = 1; k < cutHeights; ++k) {
+                    Tree& tree = plant(species, budget, seed);
+                    settle(tree);
+                    const float whole = tree.mass();
+                    const float y = tree.height() * static_cast<float>(k) / cutHeights;
+                    swipe({-6, y}, {6, y});
+                    step();
+                    const float kept = tree.mass();
+                    const int deathsBefore = deaths;
+                    run(2.2f);
+                    const bool felled = deaths != deathsBefore;
+                    EXPECT_FALSE(felled && kept > whole / 2)
+                        << species << " at " << budget << ", seed " << seed << ", kept " << kept << " of " << whole;
+                    if (!felled && kept < whole) leastKept = std::min(leastKept, kept);
+                }
+            }
+            std::printf("tree %d at budget %.3f: the deepest cut that did not fell it left %.4f\n", species, budget,
+                        leastKept);
         }
     }
 }

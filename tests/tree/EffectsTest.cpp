@@ -48,6 +48,18 @@ TEST_F(Effects, ANutrientSpreadsBoughByBoughAndTurnsIntoBudget) {
     EXPECT_EQ(branch().tiles[0].currentColor(), Color());
 }
 
+TEST_F(Effects, ANutrientGoesWithTheTreeThatItFed) {
+    Tree& tree = grown(1);
+    tree.clampMass = tree.mass() - 0.001f;
+    const Handle<NutritiveController> food = place<NutritiveController>({0, 1});
+    food->nutritiveWeight = 100;
+    run(0.8f);
+    ASSERT_LT(food->nutritiveWeight, 100) << "it should be feeding the tree";
+    generator->generateTree(0, 0, 0);
+    step(2);
+    EXPECT_FALSE(food);
+}
+
 TEST_F(Effects, ANutrientReachesBoughsThatSproutLater) {
     branchAt(0.3f).normalizedRandomTimePoint = Vec2(3);
     plant();

@@ -234,12 +234,32 @@ TEST_F(Growth, TheBudgetIsCappedAndSavedOnlyForThePlayersOwnTree) {
         GameManager::currentData.IDTreeee = row.own;
         GameManager::currentData.CurrentMass = row.saved;
         StStorageLocal::SetString(GameManager::autoSave, "untouched");
-        generator->generateTree(0, 0, 0);
-        EXPECT_EQ(generator->currentTree->clampMass, row.budget);
+        // Each row is a visit of its own.
+        auto& visit = root.addChild("visit").add<TreeGenerator>();
+        visit.setEnabled(false);
+        visit.treePrefabs = generator->treePrefabs;
+        visit.generateTree(0, 0, 0);
+        EXPECT_EQ(visit.currentTree->clampMass, row.budget);
         EXPECT_EQ(GameManager::currentData.CurrentMass, row.savedAfter);
         EXPECT_EQ(StStorageLocal::GetString(GameManager::autoSave) != "untouched", row.writes);
         EXPECT_EQ(hub.CountRePlayCutTree, row.rewards ? 0 : 1);
     }
+}
+
+TEST_F(Growth, ARegrowAfterASeedKeepsTheBudgetOfTheTreeOnShow) {
+    auto& hub = root.add<RecordingHub>();
+    hub.rewards = true;
+    hub.CountRePlayCutTree = 1;
+    GameManager::currentData.CurrentMass = 0.25f;
+    generator->generateTree(0, 0, 0);
+
+    // The seed makes the next tree the player's, with its own starting budget.
+    hub.shown = GameManager::currentData.IDTreeee = 1;
+    GameManager::currentData.CurrentMass = 0.03f;
+    hub.CountRePlayCutTree = 1;
+    generator->generateTree(0, 0, 0);
+    EXPECT_EQ(generator->currentTree->clampMass, 0.25f);
+    EXPECT_EQ(GameManager::currentData.CurrentMass, 0.03f);
 }
 
 TEST_F(Growth, TwoSecondsAfterTheLastCutADeadTreeIsReplacedOrMourned) {

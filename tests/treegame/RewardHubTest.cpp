@@ -72,7 +72,7 @@ TEST_F(Rewards, TheSeedUnlocksOneTreeAndAnnouncesIt) {
     EXPECT_TRUE(storedTrees().ListDataTree[1].isActive);
     EXPECT_FALSE(storedTrees().ListDataTree[2].isActive);
     EXPECT_EQ(storedPlayer().IDTreeee, 1);
-    EXPECT_FLOAT_EQ(storedPlayer().CurrentMass, 0.01f);
+    EXPECT_FLOAT_EQ(storedPlayer().CurrentMass, 0.03f);
 
     run(0.35f);
     EXPECT_THAT(hub().node().findAll<RewardItem>(), IsEmpty());
@@ -141,7 +141,8 @@ TEST_F(Rewards, TheCameraShowsThePrizesThenGlidesInOnTheWholeTree) {
         ASSERT_NEAR(camera.orthographicSize / before, 1, 0.025f) << frame;
     }
     EXPECT_NEAR(camera.worldToScreen({0, 0}).y, crest, 1);
-    EXPECT_FALSE(camera.visibleWorld().contains(placeOfGift(gift)));
+    // What there is to reach stays in view.
+    EXPECT_TRUE(camera.visibleWorld().contains(placeOfGift(gift)));
     for (const BoughTile* tile : tree().getBoughTiles(&BoughTile::tileAlive))
         ASSERT_TRUE(camera.visibleWorld().contains(tile->lossyEndPosition()));
 }

@@ -99,7 +99,7 @@ TEST_F(TreeDisplay, AVideoRegrowsADeadTreeAndThePopupOffersThatOnlyOnce) {
 
     regrow();
     EXPECT_FALSE(dead);
-    EXPECT_FLOAT_EQ(tree().clampMass, 0.06f);
+    EXPECT_FLOAT_EQ(tree().clampMass, 0.12f);
     EXPECT_EQ(hub().CountRePlayCutTree, 0);
     EXPECT_TRUE(display().ButtonNextLevel->active());
 

@@ -26,6 +26,8 @@ using namespace widgets;
 constexpr float buttonRow = bannerHeight + 115;
 constexpr float crestHeight = buttonRow + 150;
 constexpr float topBarHeight = 170;
+/// Between the slicing hint, the lowest of the top pieces, and the gifts and the seed.
+constexpr float prizeGap = 24;
 
 Template treeTemplate(int id) {
     const std::string name = "tree-" + std::to_string(id);
@@ -59,6 +61,7 @@ void frameAbove(const Node& canvas) {
     auto& framing = Camera::main()->node().add<TreeFraming>();
     framing.footroom = crestHeight / canvas.size().y;
     framing.headroom = topBarHeight / canvas.size().y;
+    framing.prizeHeadroom = (slicingHintBottom + prizeGap) / canvas.size().y;
 }
 
 void buildTopBar(Node& canvas, UITreeController& display, RewardController& hub) {

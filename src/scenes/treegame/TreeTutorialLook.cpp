@@ -140,7 +140,10 @@ Node& buildSlicingHint(Node& canvas, float crestHeight) {
     // Downward and beside the trunk, so that a player who copies it does not fell the tree.
     addStroke(pinned(hint, "beside trunk", anchor::bottom, {130, crestHeight + 560}), 380, 2);
 
-    Node& plate = slab(hint, "plate", {0, -430}, {760, 104}, palette::cream, 52).setAnchor(anchor::top).child(0);
+    constexpr Vec2 plateSize{760, 104};
+    Node& plate = slab(hint, "plate", {0, plateSize.y / 2 - slicingHintBottom}, plateSize, palette::cream, 52)
+                      .setAnchor(anchor::top)
+                      .child(0);
     icon(plate, "scissors", {-312, 0}, 58, palette::leaf);
     label(plate, "Swipe across a branch to prune it", {40, 0}, 38, palette::ink, 620);
     autoplay(hint, clips::fadeIn({}, 0.4f));

@@ -10,6 +10,8 @@ namespace spellbough {
 Node& buildTreeTutorial(Node& canvas, TreeTutorialPages& pages);
 /// Adds the same pages as a replay that stands alone.
 TutorialTreeSetting& buildTreeTutorialReplay(Node& canvas);
+/// How far the slicing hint reaches down from the top of the screen, in canvas units.
+constexpr float slicingHintBottom = 482;
 /// Adds the hand that shows how to prune a tree that stands this high above the canvas's bottom edge.
 Node& buildSlicingHint(Node& canvas, float crestHeight);
 

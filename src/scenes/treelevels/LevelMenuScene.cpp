@@ -54,7 +54,7 @@ void addHeader(Node& canvas, LevelMenuController& menu) {
     });
 
     Node& purses = pinned(canvas, "purses", anchor::topRight, {-185, -cornerInset});
-    Button& coins = counterButton(purses, "showShopCoin", {0, 0}).button;
+    Button& coins = counterButton(purses, "showShopCoin", {0, 0}, Art(puzzleCoinArt)).button;
     coins.onClick(menu, chime).onClick(menu, &LevelMenuController::showShopCoin).node().add<CoinViewController>();
     Button& seeds = counterButton(purses, "showShopSeed", {-310, 0}, "ui/seed").button;
     seeds.onClick(menu, chime).onClick(menu, &LevelMenuController::showShopSeed).node().add<SeedViewController>();

@@ -2,6 +2,7 @@
 
 #include "core/SoundController.h"
 #include "scenes/treelevels/LevelDesign.h"
+#include "scenes/treelevels/TreeLevels.h"
 #include "scenes/widgets/Widgets.h"
 #include "treegame/GPC.h"
 #include "treegame/currency/CurrencyView.h"
@@ -165,7 +166,7 @@ LevelCompleteController& buildCompletionPanel(Node& canvas, GPC& play, int level
 
 Template coinShopTemplate() {
     return {"ShopCoin", [](Node& root) {
-                buildShop<ShopCoinController, CoinViewController>(root, "COINS", "ui/coin", palette::gold);
+                buildShop<ShopCoinController, CoinViewController>(root, "COINS", Art(puzzleCoinArt), puzzleCoinColor);
             }};
 }
 

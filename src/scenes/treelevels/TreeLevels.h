@@ -10,6 +10,9 @@ class GPC;
 /// The night sky of the level menu, through which every scene of the tree levels comes and goes, above all else.
 constexpr Color transitionColor = Color::hex(0x141a4c);
 constexpr int transitionOrder = 100;
+/// The coins of the tree levels, which are not the word game's gold.
+constexpr std::string_view puzzleCoinArt = "ui/blossom_coin";
+constexpr Color puzzleCoinColor = Color::hex(0x2fa88a);
 
 /// Adds the scene "LevelMenu" and every template of the tree levels.
 void addTreeLevels(SceneLoader& scenes);

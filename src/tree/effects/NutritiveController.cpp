@@ -17,12 +17,14 @@ void NutritiveController::onStart() {
 }
 
 void NutritiveController::onUpdate(float dt) {
-    const bool empty = nutritiveWeight <= 0;
+    // Once attached it never looks for another tree, so it goes with the one it fed.
+    const bool orphaned = nutritivator && !nutritivator->tree;
+    const bool empty = nutritiveWeight <= 0 || orphaned;
     if (scaleTransform) scaleTransform->setScale(empty ? 0 : nutritiveWeight / startWeight);
     if (empty) {
         if (nutritivator) nutritivator->stopInfusing();
         node().destroy();
-    } else if (nutritivator && nutritivator->tree) {
+    } else if (nutritivator) {
         const float gained = nutritivator->Update(dt, dt);
         nutritiveWeight -= gained;
         nutritivator->tree->clampMass += gained;
