@@ -77,6 +77,10 @@ void loadTrees() {
     const auto stored = readRecord<ListTree>(GameManager::NameDataRewardTree);
     GameManager::currrentTreeValue = stored ? *stored : progress::newTrees(engine().random());
     if (stored) {
+        if (progress::raiseStartingBudgets(GameManager::currrentTreeValue, GameManager::currentData)) {
+            GameManager::SaveData();
+            GameManager::saveTrees();
+        }
         if (dateOf(StStorageLocal::GetTimeDaily(lastGiftRoll)) == engine().clock().today()) return;
         progress::rollGifts(GameManager::currrentTreeValue, engine().random());
     }

@@ -42,6 +42,9 @@ constexpr int nearGiftCount = 2;
 constexpr int farGiftCount = 5;
 /// The first tree's budget on a new player's first visit.
 constexpr float firstTreeStartMass = 0.12f;
+/// Each tree's budget when it becomes the player's. Each is a little over twice what a cut tree must keep to live, so
+/// that no cut that leaves it more than half of itself fells it on its first visit.
+constexpr std::array<float, ListTree::treeCount> startingMasses{firstTreeStartMass, 0.03f, 0.12f, 0};
 constexpr GiftTree welcomeGift{.typeGift = Gold, .Value = 25, .PotisionX = 0, .PotisionY = 1.5f};
 
 void hangGifts(DataTree& tree, Random& random) {
@@ -93,16 +96,28 @@ DataQuest newQuests(const std::vector<QuestRoot>& rows, int dailyCount, Random& 
 ListTree newTrees(Random& random) {
     ListTree trees;
     // Id, knowledge range, gifts, unlocked, mass for each level, knowledge for each level, starting mass.
-    // Each starting mass is a little over twice what a cut tree must keep to live, so that no cut that leaves it more
-    // than half of itself fells it on its first visit.
     trees.ListDataTree = {
-        {0, 0, 250, {welcomeGift}, true, 0.03f, 20, firstTreeStartMass},
-        {1, 200, 750, {}, false, 0.009f, 20, 0.03f},
-        {2, 750, 1500, {}, false, 0.01f, 20, 0.12f},
-        {3, 1500, 5000, {}, false, 0.009f, 0, 0},
+        {0, 0, 250, {welcomeGift}, true, 0.03f, 20, startingMasses[0]},
+        {1, 200, 750, {}, false, 0.009f, 20, startingMasses[1]},
+        {2, 750, 1500, {}, false, 0.01f, 20, startingMasses[2]},
+        {3, 1500, 5000, {}, false, 0.009f, 0, startingMasses[3]},
     };
     for (DataTree& tree : trees.ListDataTree) hangGifts(tree, random);
     return trees;
+}
+
+bool raiseStartingBudgets(ListTree& trees, UserData& player) {
+    const auto raise = [](float& budget, int treeId) {
+        if (treeId < 0 || treeId >= ListTree::treeCount) return false;
+        const float least = startingMasses.at(static_cast<size_t>(treeId));
+        if (!(budget < least)) return false;
+        budget = least;
+        return true;
+    };
+    bool raised = false;
+    for (DataTree& tree : trees.ListDataTree) raised |= raise(tree.StartMAss, tree.IDTree);
+    raised |= raise(player.CurrentMass, player.IDTreeee);
+    return raised;
 }
 
 void rollGifts(ListTree& trees, Random& random) {

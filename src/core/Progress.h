@@ -20,6 +20,11 @@ DataQuest newQuests(const std::vector<QuestRoot>& rows, int dailyCount, Random& 
 /// The four trees with their gifts. The first also has a fixed gift that a new player's tree is sure to reach.
 ListTree newTrees(Random& random);
 
+/// Saves from before the trees were given room to be pruned start each tree on less than a new player's. Raises those
+/// starting budgets, and the budget of the player's tree, to at least what a new player gets; larger ones stay. True
+/// when anything changed.
+bool raiseStartingBudgets(ListTree& trees, UserData& player);
+
 /// Replaces every tree's gifts by two near and five far ones, none of them claimed.
 void rollGifts(ListTree& trees, Random& random);
 

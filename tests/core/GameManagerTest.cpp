@@ -89,6 +89,28 @@ TEST_F(GameManagerTest, GiftsAreRolledAgainOnceOnANewDay) {
     EXPECT_EQ(GM::currrentTreeValue, rolled);
 }
 
+TEST_F(GameManagerTest, ASaveFromBeforeTheTreesHadRoomToBePrunedStartsItsTreesOnANewPlayersBudget) {
+    // What a save held before: the first tree's budget just over the mass a cut tree needs, the next ones even less.
+    const float oldStarts[] = {0.06f, 0.01f, 0.05f, 0};
+    for (int id = 0; id < ListTree::treeCount; ++id) GM::currrentTreeValue.ListDataTree[id].StartMAss = oldStarts[id];
+    GM::currentData.CurrentMass = 0.06f;
+    GM::saveTrees();
+    GM::SaveData();
+
+    reloadRecords();
+    const ListTree fresh = progress::newTrees(world.random());
+    const auto trees = stored<ListTree>(GM::NameDataRewardTree).ListDataTree;
+    for (int id = 0; id < ListTree::treeCount; ++id)
+        EXPECT_EQ(trees[id].StartMAss, fresh.ListDataTree[id].StartMAss) << "tree " << id;
+    EXPECT_EQ(stored<UserData>(GM::autoSave).CurrentMass, progress::newPlayer().CurrentMass);
+
+    // A budget that has grown past a new player's stays as it is.
+    GM::currentData.CurrentMass = 0.2f;
+    GM::SaveData();
+    reloadRecords();
+    EXPECT_EQ(stored<UserData>(GM::autoSave).CurrentMass, 0.2f);
+}
+
 TEST_F(GameManagerTest, ADamagedRecordIsKeptAsideAndCostsNoOtherRecord) {
     const auto enciphered = [](std::string_view text) { return *Security::Encrypt(text); };
     const auto withField = [&](const char* key, const char* field, Json value) {
