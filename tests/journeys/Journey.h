@@ -46,6 +46,15 @@ protected:
         ASSERT_TRUE(reaches(ObjectTag::SceneMainMenu));
         player.wait(3);
     }
+    /// Plays the newest level, lets a day pass there and goes back: the browser opens under the new day's card.
+    void backToTheBrowserUnderANewDaysCard() {
+        press("_btnPlay");
+        ASSERT_TRUE(reaches(ObjectTag::SceneGamePlay));
+        player.moveClock(secondsInDay);
+        player.wait(1.5f);
+        press("_btnBackToMenu");
+        ASSERT_TRUE(arrivesAt("_btnClaim:1"));
+    }
     /// Also closes an advertisement that comes in between.
     bool arrivesAt(std::string_view button) {
         return player.waitUntil([&] {

@@ -356,12 +356,8 @@ TEST_F(MenuJourney, TheRatePromptAfterAnUnlockWaitsForTheDailyCardToClose) {
     launchAt(25);
     player.put("isShowRate", true);
     GameManager::instance->isUnlockListGroup = true;
-    press("_btnPlay");
-    ASSERT_TRUE(reaches(ObjectTag::SceneGamePlay));
-    player.moveClock(secondsInDay);
-    player.wait(1.5f);
-    press("_btnBackToMenu");
-    ASSERT_TRUE(arrivesAt("_btnClaim:1"));
+    backToTheBrowserUnderANewDaysCard();
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_FALSE(player.waitUntil([&] { return player.shows("How do you like"); }, 5));
     press("_btnBack");
     EXPECT_TRUE(arrivesAt("btnStar:1"));

@@ -146,12 +146,8 @@ TEST_F(PanelsJourney, ACardLeftUncollectedIsDealtAgainWithAWholeFoil) {
 
 TEST_F(PanelsJourney, ACardThatComesUpOverTheBrowserReturnsThereWithTheNewGold) {
     launchAt(8);
-    press("_btnPlay");
-    ASSERT_TRUE(reaches(ObjectTag::SceneGamePlay));
-    player.moveClock(secondsInDay);
-    player.wait(1.5f);
-    press("_btnBackToMenu");
-    ASSERT_TRUE(arrivesAt("_btnClaim:1"));
+    backToTheBrowserUnderANewDaysCard();
+    ASSERT_FALSE(HasFatalFailure());
     press("_btnClaim:1");
     scratch();
     card().currentGiftValue = {.typeGift = TypeGift::Gold, .Count = 75};
