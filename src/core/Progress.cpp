@@ -40,11 +40,9 @@ constexpr std::array<GiftTable, ListTree::treeCount> giftTables{{
 constexpr Area farArea{-5, 5, 1.5f, 7.5f};
 constexpr int nearGiftCount = 2;
 constexpr int farGiftCount = 5;
-/// The first tree's budget on a new player's first visit.
-constexpr float firstTreeStartMass = 0.12f;
-/// Each tree's budget when it becomes the player's. Each is a little over twice what a cut tree must keep to live, so
-/// that no cut that leaves it more than half of itself fells it on its first visit.
-constexpr std::array<float, ListTree::treeCount> startingMasses{firstTreeStartMass, 0.03f, 0.12f, 0};
+/// Each tree's budget when it becomes the player's, the first one's on a new player's first visit. Each is a little
+/// over twice what a cut tree must keep to live, so that no cut that leaves it more than half of itself fells it then.
+constexpr std::array<float, ListTree::treeCount> startingMasses{0.12f, 0.03f, 0.12f, 0};
 constexpr GiftTree welcomeGift{.typeGift = Gold, .Value = 25, .PotisionX = 0, .PotisionY = 1.5f};
 
 void hangGifts(DataTree& tree, Random& random) {
@@ -81,7 +79,7 @@ void add(int& counter, int amount) {
 } // namespace
 
 UserData newPlayer() {
-    return {.Gold = 200, .LevelTreee = 1, .CurrentMass = firstTreeStartMass, .CurrentLevelHienTai = 20};
+    return {.Gold = 200, .LevelTreee = 1, .CurrentMass = startingMasses[0], .CurrentLevelHienTai = 20};
 }
 
 DataQuest newQuests(const std::vector<QuestRoot>& rows, int dailyCount, Random& random) {
@@ -107,8 +105,8 @@ ListTree newTrees(Random& random) {
 }
 
 bool raiseStartingBudgets(ListTree& trees, UserData& player) {
+    // The tree ids of a loaded record have been checked.
     const auto raise = [](float& budget, int treeId) {
-        if (treeId < 0 || treeId >= ListTree::treeCount) return false;
         const float least = startingMasses.at(static_cast<size_t>(treeId));
         if (!(budget < least)) return false;
         budget = least;

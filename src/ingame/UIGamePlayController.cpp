@@ -91,7 +91,12 @@ void UIGamePlayController::resumeSwiping() const {
 }
 
 bool UIGamePlayController::isPopupUp() const {
-    return popupsComing > 0 || panelGiftLevel12->active() || PanelPiggyBank->active() || panelChallegne->active();
+    return popupsComing > 0 || isOneTimePopupUp();
+}
+
+bool UIGamePlayController::isOneTimePopupUp(const Node* except) const {
+    const auto isUp = [except](const Handle<Node>& popup) { return popup.get() != except && popup->active(); };
+    return isUp(panelGiftLevel12) || isUp(PanelPiggyBank) || isUp(panelChallegne);
 }
 
 void UIGamePlayController::updateUIGamePlay() {

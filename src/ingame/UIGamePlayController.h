@@ -168,8 +168,8 @@ private:
     void offerRatePrompt();
     Sequence delayOpenRate();
     Sequence openOneTimePopup(Handle<Node> popup);
-    /// A popup other than this one, or a tutorial card, is on screen.
-    bool isAnotherPopupUp(const Node& popup) const;
+    /// A one-time popup other than `except` is on screen.
+    bool isOneTimePopupUp(const Node* except = nullptr) const;
     Sequence closeOneTimePopup(Handle<Node> popup);
     Sequence delayOpenPanelPanelLevel12();
     Sequence delayOpenPanelPiggyBank();

@@ -44,18 +44,13 @@ Sequence UIGamePlayController::openOneTimePopup(Handle<Node> popup) {
     ++popupsComing;
     co_await seconds(openingDelay);
     // One at a time: a popup that comes up by itself waits until the one on screen has closed.
-    while (isAnotherPopupUp(*popup)) co_await nextFrame();
+    while (isOneTimePopupUp(popup.get()) || PanelTutorial->isCardOnScreen()) co_await nextFrame();
     --popupsComing;
     if (isPlayOver()) co_return;
     // Another panel may have come and gone.
     GameController::instance->isEnbleSlideLine = false;
     SoundController::play(&SoundClips::ListPopupPackSale);
     openPopup(*popup, openingSeconds, smallCardScale);
-}
-
-bool UIGamePlayController::isAnotherPopupUp(const Node& popup) const {
-    const auto isUp = [&popup](const Handle<Node>& other) { return other.get() != &popup && other->active(); };
-    return isUp(panelGiftLevel12) || isUp(PanelPiggyBank) || isUp(panelChallegne) || PanelTutorial->isCardOnScreen();
 }
 
 Sequence UIGamePlayController::closeOneTimePopup(Handle<Node> popup) {
