@@ -6,8 +6,6 @@
 #include "engine/anim/Tween.h"
 #include "engine/render/Image.h"
 #include "menus/ControllerUI.h"
-#include "menus/DailyGiftController.h"
-#include "menus/GoldFlyUIControl.h"
 #include "menus/MainUIController.h"
 #include "menus/MenuRules.h"
 #include "menus/PanelChange.h"
@@ -58,25 +56,14 @@ Sequence ItemGroup::unlocking() {
     co_await seconds(1);
 
     Lock->setActive(false);
-    if (menuRules::mayAskForRating()) start(delayRate(), "delayRate");
     GameManager::instance->isUnlockListGroup = showsNewLock = false;
+    // The daily card comes up by itself as the lock opens, and the rate prompt after it.
     MainUIController::instance->RunSHOWDAILY();
+    if (menuRules::mayAskForRating()) start(delayRate(), "delayRate");
 }
-
-namespace {
-
-/// The daily card comes up by itself as the lock opens, and the gift box may be up too.
-bool isPopupOnScreen() {
-    const ControllerUI& menu = *ControllerUI::instance;
-    return menu.DailyGiftController->node().active() || menu.GoldController->node().active();
-}
-
-} // namespace
 
 Sequence ItemGroup::delayRate() {
-    co_await seconds(2);
-    // The prompt waits for the popup on screen to close, rather than open over it.
-    while (isPopupOnScreen()) co_await nextFrame();
+    co_await ControllerUI::instance->popups->turn(seconds(2));
     if (!panelChange::isUnderWay()) ControllerUI::instance->openRatePrompt();
 }
 
