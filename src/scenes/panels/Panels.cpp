@@ -71,7 +71,6 @@ void addWordScenePanels(Node& popups, UIGamePlayController& display, BoardLinks&
     for (const Component* panel : std::initializer_list<const Component*>{&settings, &shop, &ratePrompt, &giftBox})
         display.popups->watch(panel->node());
     links.PanelGoldGift.Show.connect(giftBox, [&giftBox](int gold) { giftBox.Show(TypeGift::Gold, gold); });
-    links.PanelGoldGift.popup = giftBox.node();
     giftBox.claimed.connect(links, [] { unclaimedGold::markClaimed(bonusJar::rewardGold); });
 }
 
