@@ -36,7 +36,7 @@ PopupQueue::Place::~Place() {
 // A queue that has gone with its scene keeps nobody waiting.
 bool PopupQueue::Place::isNext() const {
     if (!queue) return true;
-    return queue->line.front() == ticket && !queue->isAnyUp();
+    return !queue->line.empty() && queue->line.front() == ticket && !queue->isAnyUp();
 }
 
 } // namespace spellbough
