@@ -7,7 +7,7 @@
 namespace spellbough {
 
 void PopupQueue::watch(Handle<Node> popup) {
-    watched.push_back(std::move(popup));
+    watched.push_back(popup);
 }
 
 bool PopupQueue::isClear() const {
