@@ -46,8 +46,6 @@ public:
     struct {
         /// The jar is full: open with this much gold.
         Signal<int> Show;
-        /// On screen while it is active.
-        Handle<Node> popup;
     } PanelGoldGift;
 
     /// Where coins should fly to, in the world.

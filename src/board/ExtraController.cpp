@@ -102,7 +102,6 @@ Sequence ExtraController::hide() {
 void ExtraController::Close() {
     node().setActive(false);
     if (!GameController::instance) return;
-    GameController::instance->isEnbleSlideLine = true;
     BoardLinks::instance->updateUIGamePlay.emit();
 }
 

@@ -3,6 +3,7 @@
 #include "board/LetterGrid.h"
 #include "board/WinSettlement.h"
 #include "board/WordController.h"
+#include "toolkit/PopupQueue.h"
 
 namespace spellbough {
 
@@ -47,8 +48,10 @@ public:
     std::vector<std::string> ListStringFinish;
     /// Knowledge points earned in this level.
     int CurrentKowledge = 0;
-    /// Swiping is allowed. Whatever opens over the board switches it off.
-    bool isEnbleSlideLine = true;
+    /// The scene's popups and panels. Swiping waits for them.
+    Handle<PopupQueue> popups;
+    /// Swiping is allowed: no popup or panel is up over the board, and none is on its way.
+    bool isEnbleSlideLine() const { return !popups || popups->isClear(); }
     /// The player is on the way back to the menu.
     bool isLeaving = false;
     /// Set from the moment of the win.

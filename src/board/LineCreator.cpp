@@ -12,7 +12,7 @@ namespace {
 constexpr double pauseBetweenSwipes = 0.25;
 
 bool isInPlay(const GameController& level) {
-    return level.isEnbleSlideLine && !level.isCheckWin && !level.isLeaving;
+    return level.isEnbleSlideLine() && !level.isCheckWin && !level.isLeaving;
 }
 
 } // namespace

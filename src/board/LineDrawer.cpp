@@ -48,7 +48,7 @@ void LineDrawer::onUpdate(float /*dt*/) {
         return;
     }
     const PointerState& pointer = engine().input.pointer();
-    if (!level.isEnbleSlideLine) {
+    if (!level.isEnbleSlideLine()) {
         // A popup has frozen the wheel under the finger. Letting go there is no word, and must not join the next.
         if (!nodes.empty() && !pointer.held) dropSwipe();
         return;

@@ -84,7 +84,6 @@ void ListAnswerController::InstantiateWordNullHint() const {
 
 void ListAnswerController::closePickOverlay() {
     PanelHintChoose->setActive(false);
-    GameController::instance->isEnbleSlideLine = true;
     BoardLinks::instance->pickOverlayClosed.emit();
 }
 

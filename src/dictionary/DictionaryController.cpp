@@ -32,7 +32,6 @@ void DictionaryController::Close() {
 void DictionaryController::_btnClosePanel() {
     SoundController::playOnce(&SoundClips::ButtonBack);
     Close();
-    closePressed.emit();
 }
 
 void DictionaryController::SetstringNew(const std::string& word) {

@@ -24,8 +24,6 @@ public:
 
     /// The words found so far, as the board holds them.
     std::function<std::vector<std::string>()> foundWords;
-    /// The player asked to close the panel, so the wheel may be swiped again.
-    Signal<> closePressed;
     /// The panel is gone, however it was closed.
     Signal<> closed;
 

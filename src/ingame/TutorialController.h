@@ -23,10 +23,6 @@ public:
     void OpenHintChoose();
     void OpenHintGreat();
     void CloseALL();
-    /// A card is on its way in or waits to be closed.
-    bool isPresenting() const { return static_cast<bool>(card); }
-    /// A card has begun to come up, and has not yet faded out.
-    bool isCardOnScreen() const { return isCardUp; }
 
     void _btnCloseLEvel5();
     void _btnCloseWordBonus();
@@ -89,7 +85,6 @@ private:
     bool isRun = false;   ///< Level 1's second step has begun.
     bool inLevel1 = false;
     Handle<Node> card; ///< The one being presented.
-    bool isCardUp = false;
     std::vector<LentButton> lent;
 };
 

@@ -51,8 +51,8 @@ bool TutorialController::openCard(Node& which, const char* flag) {
     stop(cardSequence);
     hideCards();
     card = which;
-    GameController::instance->isEnbleSlideLine = false;
-    node().setActive(true).child(0).setActive(true).alpha = 0;
+    // The dim layer waits for the card's turn, and would meanwhile swallow the presses meant for another popup.
+    node().setActive(true).child(0).setActive(false);
     return true;
 }
 
@@ -78,15 +78,8 @@ Sequence TutorialController::delayOpenHintGreat() {
 
 Sequence TutorialController::showCard(float delay, std::vector<Handle<Node>> buttons) {
     constexpr float dimSeconds = 0.25f;
-    if (delay > dimSeconds) co_await seconds(delay - dimSeconds);
-    // A popup that the display opens by itself comes first, and the card waits until it has closed. Meanwhile the dim
-    // layer would swallow the popup's presses.
-    if (UIGamePlayController::instance->isPopupUp()) {
-        node().child(0).setActive(false);
-        while (UIGamePlayController::instance->isPopupUp()) co_await nextFrame();
-        node().child(0).setActive(true).alpha = 0;
-    }
-    isCardUp = true;
+    co_await UIGamePlayController::instance->popups->turn(seconds(delay - dimSeconds));
+    node().child(0).setActive(true).alpha = 0;
     tween::fade(node().child(0), 1, dimSeconds);
     co_await seconds(dimSeconds);
     SoundController::play(&SoundClips::ListPopupPackSale);
@@ -140,7 +133,6 @@ Sequence TutorialController::delayCloseHintChoose() {
 }
 
 Sequence TutorialController::delayCloseHintGreat() {
-    UIGamePlayController::instance->resumeSwiping();
     giveFreeHint(TypeGift::HintGreat, storedKeys::greatHintCard);
     co_await fadeCard(closingSeconds);
 }
@@ -149,7 +141,6 @@ Sequence TutorialController::fadeCard(float time) {
     closePopup(node(), time, 0);
     co_await seconds(time);
     hideCards();
-    UIGamePlayController::instance->resumeSwiping();
     deactivateWhenIdle();
 }
 
@@ -161,7 +152,6 @@ void TutorialController::returnButtons() {
 }
 
 void TutorialController::hideCards() {
-    isCardUp = false;
     node().child(0).setActive(false);
     for (const auto& each : {Level5, WordBonus, HintChoose, HintGreat}) each->setActive(false);
 }

@@ -45,7 +45,6 @@ void UIGamePlayController::onCreate() {
     sound.PlayMusicBg(engine().cosmeticRandom().pick(sound.ListbgIngameLooop), 1);
 
     updateUIGamePlay();
-    offerRatePrompt();
 }
 
 void UIGamePlayController::onEnable() {
@@ -61,6 +60,8 @@ void UIGamePlayController::onStart() {
     if (level == controlsCardLevel) PanelTutorial->OpenLevel5();
     if (level >= giftLevel) OpenPanelPanelLevel12();
     if (level >= piggyLevel) OpenPanelPiggyBank();
+    // After the one-time popups, whose turns come first.
+    offerRatePrompt();
     setUpPiggyBank();
     payUnclaimedGold();
 }
@@ -83,20 +84,6 @@ void UIGamePlayController::onUpdate(float) {
 
 bool UIGamePlayController::isPlayOver() const {
     return isClick || GameController::instance->isCheckWin;
-}
-
-void UIGamePlayController::resumeSwiping() const {
-    const bool covered = isPopupUp() || PanelHintChoose->active() || PanelTutorial->isPresenting();
-    if (!covered && !isPlayOver()) GameController::instance->isEnbleSlideLine = true;
-}
-
-bool UIGamePlayController::isPopupUp() const {
-    return popupsComing > 0 || isOneTimePopupUp();
-}
-
-bool UIGamePlayController::isOneTimePopupUp(const Node* except) const {
-    const auto isUp = [except](const Handle<Node>& popup) { return popup.get() != except && popup->active(); };
-    return isUp(panelGiftLevel12) || isUp(PanelPiggyBank) || isUp(panelChallegne);
 }
 
 void UIGamePlayController::updateUIGamePlay() {
@@ -216,14 +203,13 @@ void UIGamePlayController::ShowWin() {
 }
 
 Sequence UIGamePlayController::DelayShowWin() {
+    // A pick can win the level, and the overlay's way out does nothing once it is won.
+    PanelHintChoose->setActive(false);
     // The last words may have filled the jar, and its gift box is claimed before the level-complete screen comes up.
-    const Handle<Node> giftBox = BoardLinks::instance->PanelGoldGift.popup;
-    while (giftBox && giftBox->active()) co_await nextFrame();
+    co_await popups->turn();
     setPiggyGuards(false);
     dictionaryController->Close();
     PanelTutorial->CloseALL();
-    // The overlay's way out does nothing once the level is won.
-    PanelHintChoose->setActive(false);
     co_await seconds(0.15f);
     AnimationController::instance->HideAnimation();
     co_await seconds(0.75f);

@@ -4,6 +4,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tween.h"
 #include "engine/ui/Text.h"
+#include "toolkit/PopupQueue.h"
 
 namespace spellbough {
 
@@ -39,10 +40,6 @@ public:
     void onShopClosed();
     /// Brings back the level-complete screen's light rays, if that screen is up.
     void onDictionaryClosed();
-    /// Switches swiping back on, unless a popup, a tutorial card or the pick overlay is still up to do that later.
-    void resumeSwiping() const;
-    /// A one-time popup is on screen or on its way there. A tutorial card waits for it.
-    bool isPopupUp() const;
 
     // Counters
 
@@ -115,6 +112,8 @@ public:
     Handle<WinController> PanelWin;
     Handle<ExtraController> PanelWordExtrac; ///< The bonus-word panel.
     Handle<Node> PanelCombo;
+    /// Where the popups that come up by themselves take their turns. Swiping waits for it.
+    Handle<PopupQueue> popups;
     Handle<TutorialController> PanelTutorial;
     Handle<Node> PanelHintChoose;
     Handle<Text> txtGold;
@@ -168,8 +167,6 @@ private:
     void offerRatePrompt();
     Sequence delayOpenRate();
     Sequence openOneTimePopup(Handle<Node> popup);
-    /// A one-time popup other than `except` is on screen.
-    bool isOneTimePopupUp(const Node* except = nullptr) const;
     Sequence closeOneTimePopup(Handle<Node> popup);
     Sequence delayOpenPanelPanelLevel12();
     Sequence delayOpenPanelPiggyBank();
@@ -198,8 +195,6 @@ private:
     bool issOpenChallegne = false;
     bool isShopOpen = false;
     bool hasPiggyBank = false;
-    /// One-time popups waiting to open.
-    int popupsComing = 0;
 };
 
 } // namespace spellbough

@@ -82,7 +82,6 @@ void UIGamePlayController::_btnHinChoose() {
     SoundController::play(&SoundClips::HintChoose, 1);
     PanelHintChoose->setActive(true);
     btnHintChoose->setActive(false);
-    GameController::instance->isEnbleSlideLine = false;
     ListAnswerController::instance->HintWordRandom();
 }
 
@@ -91,7 +90,6 @@ void UIGamePlayController::_btnExitHintChoose() {
     SoundController::playOnce(&SoundClips::ButtonBack);
     PanelHintChoose->setActive(false);
     btnHintChoose->setActive(true);
-    resumeSwiping();
 }
 
 // Repeated presses while short of gold open the shop only once.
@@ -111,7 +109,6 @@ bool UIGamePlayController::openShop() {
     if (isShopOpen) return false;
     click(*controls().btnShop);
     isShopOpen = true;
-    GameController::instance->isEnbleSlideLine = false;
     PanelShop.Open.emit();
     return true;
 }
@@ -121,7 +118,6 @@ void UIGamePlayController::onShopClosed() {
     showTopButtons(true);
     // A level won behind the shop has sent the other controls away.
     if (isPlayOver()) controls().btnSetting->node().setActive(false);
-    resumeSwiping();
     updateUIGamePlay();
 }
 
@@ -158,7 +154,6 @@ void UIGamePlayController::_btnShowBonusWord() {
     if (isPlayOver()) return;
     click(*controls().btnWordBonus);
     PanelWordExtrac->Initialize();
-    GameController::instance->isEnbleSlideLine = false;
 }
 
 void UIGamePlayController::_btnShowMeanWord() {
@@ -177,7 +172,6 @@ void UIGamePlayController::_btnDictionaryWin() {
 void UIGamePlayController::openDictionary() const {
     SoundController::playOnce(&SoundClips::ButtonIn);
     dictionaryController->Initialize();
-    GameController::instance->isEnbleSlideLine = false;
 }
 
 void UIGamePlayController::onDictionaryClosed() {

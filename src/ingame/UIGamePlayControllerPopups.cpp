@@ -33,22 +33,16 @@ void UIGamePlayController::offerRatePrompt() {
         start(delayOpenRate());
 }
 
+// The prompt counts its own half second more once its turn has come.
 Sequence UIGamePlayController::delayOpenRate() {
-    co_await seconds(0.5f);
-    PanelRate.Initialize.emit();
+    co_await popups->turn(seconds(0.5f));
+    if (!isPlayOver()) PanelRate.Initialize.emit();
 }
 
 /// Leaves the popup inactive, for another day, if the level has ended in the meantime.
 Sequence UIGamePlayController::openOneTimePopup(Handle<Node> popup) {
-    GameController::instance->isEnbleSlideLine = false;
-    ++popupsComing;
-    co_await seconds(openingDelay);
-    // One at a time: a popup that comes up by itself waits until the one on screen has closed.
-    while (isOneTimePopupUp(popup.get()) || PanelTutorial->isCardOnScreen()) co_await nextFrame();
-    --popupsComing;
+    co_await popups->turn(seconds(openingDelay));
     if (isPlayOver()) co_return;
-    // Another panel may have come and gone.
-    GameController::instance->isEnbleSlideLine = false;
     SoundController::play(&SoundClips::ListPopupPackSale);
     openPopup(*popup, openingSeconds, smallCardScale);
 }
@@ -57,7 +51,6 @@ Sequence UIGamePlayController::closeOneTimePopup(Handle<Node> popup) {
     closePopup(*popup, closingSeconds, smallCardScale);
     co_await seconds(closingSeconds);
     popup->setActive(false);
-    resumeSwiping();
 }
 
 void UIGamePlayController::OpenPanelPanelLevel12() {

@@ -29,7 +29,6 @@ void WinController::onStart() {
     diemcuaLevel = win.knowledgeEarned();
     diemTongDaco = win.before.knowledge;
     tutorial->setActive(false);
-    GameController::instance->isEnbleSlideLine = false;
 
     txtLevelComplet->text = fmt::format("LEVEL {} COMPLETE!", LevelCurrent);
     showTreeLevel(win.before.treeLevel);

@@ -2,6 +2,7 @@
 
 #include "core/Enums.h"
 #include "engine/render/Camera.h"
+#include "toolkit/PopupQueue.h"
 
 namespace spellbough {
 
@@ -35,6 +36,8 @@ public:
     Handle<spellbough::DailyGiftController> DailyGiftController;
     Handle<GoldFlyUIControl> GoldController; ///< The gift box.
     Handle<RankController> RateController;
+    /// Where the daily card, the gift box and the rate prompt take their turns when they come up by themselves.
+    Handle<PopupQueue> popups;
 
 private:
     void onCreate() override;

@@ -20,7 +20,8 @@ constexpr float fadeSeconds = 0.5f;
 } // namespace
 
 bool DailyGiftController::isTodaysCardDue() {
-    return isNewDaySince(ObjectTag::TimeDailyGift);
+    // A clock put back must not pay the same day, or an earlier one, again.
+    return isLaterDayThan(ObjectTag::TimeDailyGift);
 }
 
 void DailyGiftController::Initialize() {

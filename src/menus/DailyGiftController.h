@@ -13,7 +13,7 @@ class DictionaryDaily;
 /// Child 0 of its node is the backdrop and child 1 the card area.
 class DailyGiftController : public Component {
 public:
-    /// Whether today's card is still to be paid: the last payment was stamped on another date.
+    /// Whether today's card is still to be paid: the last payment was stamped on an earlier date.
     static bool isTodaysCardDue();
 
     void Initialize();

@@ -1,6 +1,5 @@
 #include "menus/GoldFlyUIControl.h"
 
-#include "board/GameController.h"
 #include "core/Bridge.h"
 #include "core/CoinBurst.h"
 #include "core/GameManager.h"
@@ -32,7 +31,6 @@ void GoldFlyUIControl::onUpdate(float) {
 
 void GoldFlyUIControl::Show(spellbough::TypeGift type, int value) {
     if (node().active()) Close();
-    if (GameController::instance) GameController::instance->isEnbleSlideLine = false;
     TypeGift = type;
     ValueGift = value;
     ++giftNumber;
@@ -124,10 +122,7 @@ void GoldFlyUIControl::landGold() {
 
 void GoldFlyUIControl::Close() {
     if (goldInFlight != 0) landGold();
-    if (const auto display = UIGamePlayController::instance) {
-        display->resumeSwiping();
-        display->updateUIGamePlay();
-    }
+    if (const auto display = UIGamePlayController::instance) display->updateUIGamePlay();
     isClick = false;
     tween::cancel(*GOx4);
     node().setActive(false);

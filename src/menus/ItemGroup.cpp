@@ -6,8 +6,6 @@
 #include "engine/anim/Tween.h"
 #include "engine/render/Image.h"
 #include "menus/ControllerUI.h"
-#include "menus/DailyGiftController.h"
-#include "menus/GoldFlyUIControl.h"
 #include "menus/MainUIController.h"
 #include "menus/MenuRules.h"
 #include "menus/PanelChange.h"
@@ -28,13 +26,10 @@ void ItemGroup::Show() {
     if (locked) node().get<Image>()->setEnabled(false);
 }
 
-// A browser left before its lock has opened must not hold the unlock over for later: the tree would lead to the menu.
-void ItemGroup::onDisable() {
-    if (std::exchange(showsNewLock, false)) GameManager::instance->isUnlockListGroup = false;
-}
-
+// A tile that came up with the new lock opens it, even if a tile of the same page on a card that has since been put
+// away opened it first.
 void ItemGroup::AminShowLokKEy() {
-    if (statusItemGroup != StatusLevel::During || !GameManager::instance->isUnlockListGroup) return;
+    if (!showsNewLock) return;
     isClickUnlock = true;
     IDUnlock = IDGroup;
     start(unlocking());
@@ -58,25 +53,16 @@ Sequence ItemGroup::unlocking() {
     co_await seconds(1);
 
     Lock->setActive(false);
-    if (menuRules::mayAskForRating()) start(delayRate(), "delayRate");
-    GameManager::instance->isUnlockListGroup = showsNewLock = false;
+    showsNewLock = false;
+    // Only the first tile to open the lock ends the unlock. The daily card comes up by itself then, and the rate prompt
+    // after it.
+    if (!std::exchange(GameManager::instance->isUnlockListGroup, false)) co_return;
     MainUIController::instance->RunSHOWDAILY();
+    if (menuRules::mayAskForRating()) start(delayRate(), "delayRate");
 }
-
-namespace {
-
-/// The daily card comes up by itself as the lock opens, and the gift box may be up too.
-bool isPopupOnScreen() {
-    const ControllerUI& menu = *ControllerUI::instance;
-    return menu.DailyGiftController->node().active() || menu.GoldController->node().active();
-}
-
-} // namespace
 
 Sequence ItemGroup::delayRate() {
-    co_await seconds(2);
-    // The prompt waits for the popup on screen to close, rather than open over it.
-    while (isPopupOnScreen()) co_await nextFrame();
+    co_await ControllerUI::instance->popups->turn(seconds(2));
     if (!panelChange::isUnderWay()) ControllerUI::instance->openRatePrompt();
 }
 
@@ -91,11 +77,7 @@ void ItemGroup::_btnClick() {
     if (statusItemGroup == StatusLevel::Complete) return panelChange::postAfter(0.5f, EventID::PanelListPage);
 
     const bool startsLevel = IDGroup == IDUnlock && std::exchange(isClickUnlock, false);
-    if (startsLevel) {
-        // A player who does not wait for the lock to open must not find it shut on a page already in play.
-        GameManager::instance->isUnlockListGroup = false;
-        menuRules::moveCursorToLevelToPlay();
-    }
+    if (startsLevel) menuRules::moveCursorToLevelToPlay();
     panelChange::postAfter(0.25f, startsLevel ? EventID::InGame : EventID::PanelListPage);
 }
 

@@ -26,14 +26,14 @@ public:
     Signal<> lockSprang;
 
 private:
-    void onDisable() override;
     Sequence unlocking();
     Sequence delayRate();
 
     int IDUnlock = 0;
     bool isClickUnlock = false;
-    bool isclick = false;      ///< Only the first tap counts.
-    bool showsNewLock = false; ///< The tile came up with the lock that the player has just opened.
+    bool isclick = false; ///< Only the first tap counts.
+    bool showsNewLock =
+        false; ///< The tile came up with the lock that the player has just opened, and it is yet to open.
 };
 
 } // namespace spellbough

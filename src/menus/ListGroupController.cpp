@@ -140,6 +140,9 @@ void ListGroupController::_btnShop() {
 
 void ListGroupController::Close() {
     constexpr float closeSeconds = 0.55f;
+    // The unlock ends with the browser, even before its lock has opened. Held over, it would make the tree lead to the
+    // menu, and a page already in play would come up shut on the next visit.
+    GameManager::instance->isUnlockListGroup = false;
     stopAll();
     node().blocksPointer = false;
     goBtnBack->get<Animator>()->play("Hide");

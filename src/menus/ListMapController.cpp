@@ -2,7 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/SoundController.h"
-#include "menus/NewDay.h"
+#include "menus/DailyGiftController.h"
 #include "menus/QuestRules.h"
 
 namespace spellbough {
@@ -31,7 +31,7 @@ void ListMapController::CheclNotifi() {
     for (const GiftInDay& gift : gifts.ListDailyGift) {
         if (gift.DayGift == gifts.CurrentDay) NotifiDaily->setActive(!gift.isCollect);
     }
-    whileGiftDue->setActive(isNewDaySince(ObjectTag::TimeDailyGift));
+    whileGiftDue->setActive(DailyGiftController::isTodaysCardDue());
     NotifiQuesst->setActive(questRules::wantsAttention(GameManager::currentDataQuest));
 }
 

@@ -33,7 +33,7 @@ void openDailyGift(Component& sender) {
 
 Sequence dailyGiftCheck(Handle<Component> sender) {
     if (DailyGiftController::isTodaysCardDue()) {
-        co_await realSeconds(0.5f);
+        co_await ControllerUI::instance->popups->turn(realSeconds(0.5f));
         openDailyGift(*sender);
     }
     // The count can be left on the thank-you by a game closed just after the Like. That reopens the panel, but a day
@@ -109,7 +109,7 @@ void MainUIController::RunSHOWDAILY() {
 }
 
 Sequence MainUIController::delayOpenRate() {
-    co_await seconds(1.5f);
+    co_await ControllerUI::instance->popups->turn(seconds(1.5f));
     if (panelChange::isUnderWay()) co_return;
     PostEvent(*this, EventID::CloseMain);
     ControllerUI::instance->openRatePrompt();

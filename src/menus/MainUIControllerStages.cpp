@@ -46,9 +46,10 @@ Sequence MainUIController::opening() {
     co_await realSeconds(0.1f);
 
     EFBtbLEVEL->setActive(true);
+    // The card asks for its turn first, and comes first.
+    RunSHOWDAILY();
     if (GameManager::currentIDMap % ratingInterval == 0 && menuRules::mayAskForRating())
         start(delayOpenRate(), "delayOpenRate");
-    RunSHOWDAILY();
     isEnibleClick = true;
     EfKnowledgeGO->setActive(true);
 }

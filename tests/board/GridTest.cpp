@@ -156,7 +156,6 @@ TEST_F(HintTest, APickCostsAFreeHintOrGoldAndOnlyWhenItReveals) {
         player().CountHintPick = pick.free;
         player().Gold = pick.gold;
         GameManager::SaveData();
-        level().isEnbleSlideLine = false;
         view->PanelHintChoose.setActive(true);
         grid().HintWordRandom();
         run(0.5f);
@@ -166,7 +165,7 @@ TEST_F(HintTest, APickCostsAFreeHintOrGoldAndOnlyWhenItReveals) {
         EXPECT_EQ(storedPlayer().CountHintPick, pick.freeAfter);
         EXPECT_EQ(storedPlayer().Gold, pick.goldAfter);
         EXPECT_EQ(revealedCells(), pick.revealed);
-        EXPECT_TRUE(level().isEnbleSlideLine && !view->PanelHintChoose.active());
+        EXPECT_TRUE(level().isEnbleSlideLine() && !view->PanelHintChoose.active());
     }
 }
 

@@ -78,7 +78,7 @@ TEST_F(SwipeTest, EachVerdictHasItsSoundStreakAndKnowledge) {
     EXPECT_EQ(storedQuestCount(TypeQuest::ComboAmazing), 0);
 }
 
-TEST_F(SwipeTest, NoSwipeStartsRightAfterAnotherOrWhileSwitchedOffOrCovered) {
+TEST_F(SwipeTest, NoSwipeStartsRightAfterAnotherOrWhileAPopupIsComingOrCovers) {
     play(2);
     const auto pressSelects = [this] {
         down(tile('S'));
@@ -90,10 +90,14 @@ TEST_F(SwipeTest, NoSwipeStartsRightAfterAnotherOrWhileSwitchedOffOrCovered) {
     EXPECT_FALSE(pressSelects());
 
     run(0.3f);
-    level().isEnbleSlideLine = false;
+    level().start(view->popups.turn(seconds(60)), "popup");
+    run(0.1f);
     EXPECT_FALSE(pressSelects());
+    level().stop("popup");
+    run(0.3f);
+    EXPECT_TRUE(pressSelects());
 
-    level().isEnbleSlideLine = true;
+    run(0.3f);
     view->PanelWordExtrac.setActive(true);
     run(0.3f);
     EXPECT_FALSE(LineCreator::instance->canSwipe());
@@ -149,7 +153,6 @@ TEST_F(SwipeTest, AFullJarPaysOnceAndThePanelFollowsIt) {
     EXPECT_EQ(giftedGold, 0);
 
     panel.Initialize();
-    level().isEnbleSlideLine = false;
     EXPECT_EQ(panel.txtSlide->text, "0/5");
     run(0.6f);
     EXPECT_EQ(panel.txtSlide->text, "4/5");

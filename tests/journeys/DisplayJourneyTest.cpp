@@ -20,7 +20,6 @@ TEST_F(DisplayJourney, AHintTakesAFreeOneThenExactlyItsPriceThenLeadsToTheShopOn
     GameManager::currentData.CountHintRandom = 1;
     openLevel(27);
     int shopOpenings = 0;
-    display().PanelShop.Open.clear();
     display().PanelShop.Open.connect([&] { ++shopOpenings; });
 
     EXPECT_FALSE(display().btnHintRandom->child(1).active());
@@ -37,8 +36,9 @@ TEST_F(DisplayJourney, AHintTakesAFreeOneThenExactlyItsPriceThenLeadsToTheShopOn
     EXPECT_EQ(shopOpenings, 1);
     EXPECT_FALSE(player.canSwipe());
     EXPECT_FALSE(player.canTap("_btnShop"));
-    display().onShopClosed();
-    EXPECT_TRUE(player.canSwipe());
+    press("Close");
+    press("Close:1");
+    EXPECT_TRUE(player.waitUntil([&] { return player.canSwipe(); }, 1));
     EXPECT_TRUE(player.canTap("_btnShop"));
 }
 
@@ -85,6 +85,52 @@ TEST_F(DisplayJourney, PopupsThatComeUpTogetherComeOneAfterTheOther) {
         EXPECT_FALSE(player.canSwipe());
         press(pair.secondClose);
         EXPECT_TRUE(player.waitUntil([&] { return player.canSwipe(); }, 2));
+    }
+}
+
+// The gift and the rate prompt both come up by themselves as the level opens: the gift first, the prompt after it.
+TEST_F(DisplayJourney, TheRatePromptWaitsForTheOneTimeGiftToClose) {
+    for (const int level : {16, 26}) {
+        SCOPED_TRACE(level);
+        reachLevel(level);
+        player.put(storedKeys::level12Gift, true);
+        player.put(storedKeys::ratePrompt, true);
+        relaunch();
+        press("_btnPlay");
+        ASSERT_TRUE(reaches(ObjectTag::SceneGamePlay));
+        ASSERT_TRUE(sees("A GIFT FOR YOU"));
+        player.wait(2);
+        EXPECT_FALSE(player.shows("How do you like"));
+        press("_btnClosePanelLevel12");
+        ASSERT_TRUE(sees("How do you like"));
+        EXPECT_FALSE(player.shows("A GIFT FOR YOU"));
+        EXPECT_FALSE(player.canSwipe());
+        press("CloseNorate");
+        EXPECT_TRUE(player.waitUntil([&] { return player.canSwipe(); }, 2));
+    }
+}
+
+// The player may open a panel while the gift is on its way. The gift waits for it, and the wheel waits for the gift.
+TEST_F(DisplayJourney, APanelThatThePlayerOpensBeforeAPopupArrivesStaysOnTopAndTheWheelWaitsForThePopup) {
+    const struct {
+        const char *open, *close;
+        float keptOpen;
+    } panels[] = {{"_btnShowBonusWord", "_btnBack", 2}, {"_btnHinChoose", "_btnShow:0", 0}};
+    for (const auto& panel : panels) {
+        SCOPED_TRACE(panel.open);
+        player.put(storedKeys::level12Gift, true);
+        reachLevel(16);
+        loadLevel(16);
+        player.wait(0.1f);
+        press(panel.open);
+        player.wait(panel.keptOpen);
+        EXPECT_FALSE(player.shows("A GIFT FOR YOU"));
+        press(panel.close);
+        // Closing the panel leaves the wheel off for the gift on its way.
+        EXPECT_FALSE(player.waitUntil([&] { return player.canSwipe(); }, 0.5f));
+        ASSERT_TRUE(sees("A GIFT FOR YOU"));
+        press("_btnClosePanelLevel12");
+        EXPECT_TRUE(player.waitUntil([&] { return player.canSwipe(); }, 3));
     }
 }
 

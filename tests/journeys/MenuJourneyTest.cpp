@@ -1,6 +1,8 @@
 #include "Journey.h"
 #include "core/StStorageLocal.h"
 #include "menus/ControllerUI.h"
+#include "menus/GroupListMap.h"
+#include "menus/ItemGroup.h"
 #include "menus/ListGroupController.h"
 #include "menus/ListMapController.h"
 #include "menus/ListPageController.h"
@@ -157,6 +159,42 @@ TEST_F(MenuJourney, LeavingTheBrowserDuringAnUnlockStillLetsTheTreeLeadToTheNext
     EXPECT_TRUE(sees("LEVEL 9"));
     EXPECT_FALSE(player.shows("MAIN MENU"));
 }
+
+/// Seconds from the moment the browser's tabs can be pressed to the first press, which puts the new page's card away.
+class CardSwappedDuringAnUnlock : public MenuJourney, public testing::WithParamInterface<float> {};
+
+// Putting the new page's card away and bringing it back while its lock is to open still opens it, and the day's card
+// follows, whether the first card had begun to open its lock or not.
+TEST_P(CardSwappedDuringAnUnlock, BringsThePageBackOpenAndTheDaysCardAfterIt) {
+    launchAt(52);
+    press("_btnPlay");
+    ASSERT_TRUE(reaches(ObjectTag::SceneGamePlay));
+    player.wait(1.5f);
+    player.moveClock(secondsInDay);
+    solveLevel();
+    ASSERT_TRUE(player.waitUntil(
+        [&] {
+            for (const char* button : {"closeAd", "_btnNextLEvel"}) {
+                if (player.canTap(button)) player.tap(button);
+            }
+            return player.canTap("_btnSwapGroup:0");
+        },
+        60));
+    ASSERT_TRUE(player.shows("ROOM 2"));
+    player.wait(GetParam());
+    player.tap("_btnSwapGroup:0");
+    player.wait(0.2f);
+    player.tap("_btnSwapGroup:1");
+    player.wait(10);
+    const Node& card = *ControllerUI::instance->GroupController->CurrentGOItem;
+    const ItemGroup& page = *card.get<GroupListMap>()->ListGOitem.at(0)->get<ItemGroup>();
+    EXPECT_EQ(page.IDGroup, 1);
+    EXPECT_FALSE(page.Lock->activeInHierarchy());
+    EXPECT_FALSE(GameManager::instance->isUnlockListGroup);
+    EXPECT_TRUE(player.canTap("_btnClaim:1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Gaps, CardSwappedDuringAnUnlock, testing::Values(0.3f, 0.6f, 1.5f, 2.8f));
 
 TEST_F(MenuJourney, BrowsingStopsAtTheLevelReachedAndAnOldLevelCanBeReplayed) {
     launchAt(60);

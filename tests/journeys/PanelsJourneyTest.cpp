@@ -118,6 +118,34 @@ TEST_F(PanelsJourney, ADayWhoseCardIsPaidDealsNoOtherAfterAnInterruptedThankYou)
     EXPECT_TRUE(arrivesAt("_btnPlay"));
 }
 
+// A clock put back, and then forward again, pays no date twice: the next card comes on a date after the last paid.
+TEST_F(PanelsJourney, AClockPutBackDealsNoCardUntilADateAfterTheLastPaid) {
+    launchAt(8);
+    player.moveClock(secondsInDay);
+    press("_btnDailyGift");
+    press("_btnClaim:1");
+    scratch();
+    press("CollectGift");
+    player.wait(1);
+    const UserData paid = GameManager::currentData;
+    const Json stamp = player.get(ObjectTag::TimeDailyGift);
+    press("_btnBack:1");
+    ASSERT_TRUE(reachesMainScreen());
+
+    for (const double step : {-secondsInDay, secondsInDay}) {
+        SCOPED_TRACE(step);
+        player.moveClock(step);
+        player.wait(1);
+        press("_btnDailyGift");
+        EXPECT_FALSE(player.waitUntil([&] { return player.canTap("_btnClaim:1"); }, 3));
+        EXPECT_EQ(GameManager::currentData, paid);
+        EXPECT_EQ(player.get(ObjectTag::TimeDailyGift), stamp);
+    }
+    player.moveClock(secondsInDay);
+    press("_btnDailyGift");
+    EXPECT_TRUE(arrivesAt("_btnClaim:1"));
+}
+
 TEST_F(PanelsJourney, ACardLeftUncollectedIsDealtAgainWithAWholeFoil) {
     launchAt(8);
     player.moveClock(secondsInDay);

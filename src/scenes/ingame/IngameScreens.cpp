@@ -21,6 +21,7 @@ void holdBoard(const IngameParts& parts) {
     display.PanelCombo = board.PanelCombo;
     display.PanelWordExtrac = board.PanelWordExtrac.get<ExtraController>();
     display.PanelHintChoose = board.PanelHintChoose;
+    display.popups = board.popups;
     board.btnExitHintChoose.onClick(display, &UIGamePlayController::_btnExitHintChoose);
 }
 
@@ -47,7 +48,7 @@ void connect(DictionaryController& dictionary, UIGamePlayController& display) {
         return words;
     };
     display.dictionaryController = dictionary;
-    dictionary.closePressed.connect(display, &UIGamePlayController::resumeSwiping);
+    display.popups->watch(dictionary.node());
     dictionary.closed.connect(display, &UIGamePlayController::onDictionaryClosed);
 }
 

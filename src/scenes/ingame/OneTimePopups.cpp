@@ -25,6 +25,7 @@ void buildLevel12Gift(const IngameParts& parts) {
 
     parts.display.imageInstan = root.addChild("coins", {0, 120});
     parts.display.panelGiftLevel12 = root.setActive(false);
+    parts.display.popups->watch(root);
 }
 
 void buildPiggyIntroduction(const IngameParts& parts) {
@@ -39,6 +40,7 @@ void buildPiggyIntroduction(const IngameParts& parts) {
     wideButton(card, "_btnClosePanelPiggyBank", "GREAT!", {0, -400}, palette::leaf)
         .onClick(parts.display, &Display::_btnClosePanelPiggyBank);
     parts.display.PanelPiggyBank = root.setActive(false);
+    parts.display.popups->watch(root);
 }
 
 /// The card covers the wheel, which leaves the coins on the grid in view.
@@ -53,6 +55,7 @@ void buildChallengeIntroduction(const IngameParts& parts) {
 
     parts.board.ParenTutChangleWord.setParent(&root, Node::Keep::Local);
     parts.display.panelChallegne = root.setActive(false);
+    parts.display.popups->watch(root);
 }
 
 } // namespace

@@ -123,7 +123,10 @@ void buildTutorials(const IngameParts& parts) {
     auto& tutorial = panel.add<TutorialController>();
     parts.display.PanelTutorial = tutorial;
 
-    dimLayer(panel).setActive(false).sortingOrder = cardOrder;
+    Node& dim = dimLayer(panel).setActive(false);
+    dim.sortingOrder = cardOrder;
+    // A card comes and goes with its dim layer.
+    parts.display.popups->watch(dim);
     layer(panel, "cards").sortingOrder = cardOrder;
     buildLevel1(panel, tutorial, parts);
     buildCards(tutorial, parts);

@@ -53,15 +53,24 @@ void addMenuPanels(const MenuParts& menu) {
     });
 
     switcher.RateController = buildRatePrompt(menu.popups);
+    auto& popups = menu.popups.add<PopupQueue>();
+    switcher.popups = popups;
+    for (const Component* popup : std::initializer_list<const Component*>{
+             switcher.DailyGiftController.get(), switcher.GoldController.get(), switcher.RateController.get()})
+        popups.watch(popup->node());
 }
 
 void addWordScenePanels(Node& popups, UIGamePlayController& display, BoardLinks& links, Color accent) {
-    display.settingsRequested.connect(buildWordSettings(popups, accent), &SettingMain::Initialize);
-    display.PanelShop.Open.connect(buildShop(popups, accent), &ShopInGamePlay::Open);
-    display.PanelRate.Initialize.connect(buildRatePrompt(popups, accent), &RankController::Initialize);
+    SettingMain& settings = buildWordSettings(popups, accent);
+    display.settingsRequested.connect(settings, &SettingMain::Initialize);
+    ShopInGamePlay& shop = buildShop(popups, accent);
+    display.PanelShop.Open.connect(shop, &ShopInGamePlay::Open);
+    RankController& ratePrompt = buildRatePrompt(popups, accent);
+    display.PanelRate.Initialize.connect(ratePrompt, &RankController::Initialize);
     GoldFlyUIControl& giftBox = buildGiftBox(popups);
+    for (const Component* panel : std::initializer_list<const Component*>{&settings, &shop, &ratePrompt, &giftBox})
+        display.popups->watch(panel->node());
     links.PanelGoldGift.Show.connect(giftBox, [&giftBox](int gold) { giftBox.Show(TypeGift::Gold, gold); });
-    links.PanelGoldGift.popup = giftBox.node();
     giftBox.claimed.connect(links, [] { unclaimedGold::markClaimed(bonusJar::rewardGold); });
 }
 

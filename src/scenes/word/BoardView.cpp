@@ -59,6 +59,11 @@ BoardView buildBoard(const WordLayers& layers, Color accent) {
     const Wheel wheel = buildWheel(playArea, layout.wheel, level, combo);
     Image& pill = buildStrip(playArea, layout.strip);
     Button& exitPick = buildPickOverlay(layers.effects, layout, grid);
+    Node& bonusPanel = buildBonusPanel(layers.popups, accent);
+    auto& popups = layers.popups.add<PopupQueue>();
+    level.popups = popups;
+    popups.watch(bonusPanel);
+    popups.watch(grid.PanelHintChoose);
 
     return {.goUI = playArea,
             .KeyWord = wheel.disc,
@@ -66,11 +71,12 @@ BoardView buildBoard(const WordLayers& layers, Color accent) {
             .WordContainer = wheel.surface,
             .WordLinked = pill,
             .PanelCombo = combo.node(),
-            .PanelWordExtrac = buildBonusPanel(layers.popups, accent),
+            .PanelWordExtrac = bonusPanel,
             .PanelHintChoose = *grid.PanelHintChoose,
             .ParentHintChoose = *grid.TranParenAnserHint,
             .btnExitHintChoose = exitPick,
-            .ParenTutChangleWord = *grid.ParenTutChangleWord};
+            .ParenTutChangleWord = *grid.ParenTutChangleWord,
+            .popups = popups};
 }
 
 } // namespace spellbough

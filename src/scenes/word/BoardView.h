@@ -3,6 +3,7 @@
 #include "engine/render/Image.h"
 #include "engine/ui/Button.h"
 #include "scenes/word/WordLayout.h"
+#include "toolkit/PopupQueue.h"
 
 namespace spellbough {
 
@@ -26,6 +27,9 @@ struct BoardView {
     Button& btnExitHintChoose;
     /// Holds the rings that point out the challenge coins. It fills the canvas and may be moved over a popup's shade.
     Node& ParenTutChangleWord;
+    /// The scene's popups take their turns here, and swiping waits for them. It already watches the bonus panel and
+    /// the pick overlay.
+    PopupQueue& popups;
 };
 
 /// Builds the board and wires its components to one another. `accent` is the page's main colour.

@@ -1,0 +1,42 @@
+#include "toolkit/PopupQueue.h"
+
+#include "engine/Engine.h"
+
+#include <algorithm>
+
+namespace spellbough {
+
+void PopupQueue::watch(Handle<Node> popup) {
+    watched.push_back(popup);
+}
+
+bool PopupQueue::isClear() const {
+    return line.empty() && !isAnyUp();
+}
+
+bool PopupQueue::isAnyUp() const {
+    return std::ranges::any_of(watched, [](const Handle<Node>& popup) { return popup && popup->activeInHierarchy(); });
+}
+
+Sequence PopupQueue::turn(Wait delay) {
+    // The place is taken before the delay, so that a popup that asked later comes later even with a shorter delay.
+    const Place place(*this);
+    if (delay.amount > 0) co_await delay;
+    while (!place.isNext()) co_await nextFrame();
+}
+
+PopupQueue::Place::Place(PopupQueue& queue) : queue(&queue), ticket(queue.nextTicket++) {
+    queue.line.push_back(ticket);
+}
+
+PopupQueue::Place::~Place() {
+    if (queue) std::erase(queue->line, ticket);
+}
+
+// A queue that has gone with its scene keeps nobody waiting.
+bool PopupQueue::Place::isNext() const {
+    if (!queue) return true;
+    return !queue->line.empty() && queue->line.front() == ticket && !queue->isAnyUp();
+}
+
+} // namespace spellbough

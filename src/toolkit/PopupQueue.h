@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+#include <vector>
+
+namespace spellbough {
+
+/// The popups of one scene that come up by themselves take their turns here, one after the other in the order that
+/// they asked, so that none opens over another. A popup waits its own delay and then until nothing that the queue
+/// watches is up: the popups themselves and the panels that the player opens. The wheel of the word scene reads
+/// `isClear()` and takes no swipe while a popup is up or on its way.
+class PopupQueue : public Component {
+public:
+    /// Counts the node as a popup or panel that is up while it is active.
+    void watch(Handle<Node> popup);
+    /// Nothing watched is up, and no popup waits for its turn.
+    bool isClear() const;
+    /// Waits the popup's own delay, then for its turn. Without a delay, a popup whose turn it is goes on at once. The
+    /// popup opens in the step that this ends, so that the next in line waits for it. A wait that is stopped gives up
+    /// its place.
+    Sequence turn(Wait delay = {});
+
+private:
+    /// A popup's place in the line, for as long as it waits, however the wait ends.
+    class Place {
+    public:
+        explicit Place(PopupQueue& queue);
+        ~Place();
+        Place(const Place&) = delete;
+        Place& operator=(const Place&) = delete;
+        bool isNext() const;
+
+    private:
+        Handle<PopupQueue> queue;
+        long long ticket;
+    };
+    bool isAnyUp() const;
+
+    std::vector<Handle<Node>> watched;
+    std::vector<long long> line; ///< The tickets of the popups that wait, first in line first.
+    long long nextTicket = 0;
+};
+
+} // namespace spellbough
