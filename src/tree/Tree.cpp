@@ -35,9 +35,14 @@ void Tree::onUpdate(float dt) {
     if (dt == 0) return;
     easeTimeScale(dt);
     readAhead.rewind();
-    mainBough->Update(dt * timeScale * subTimeScale, dt, TotalLightController::fields());
+    const float growthTime = dt * timeScale * subTimeScale;
+    boughsGrew = false;
+    mainBough->Update(growthTime, dt, TotalLightController::fields());
     if (std::exchange(rendererHasChanged, false)) renderer.updateMesh();
     keepToBudget();
+    // A cut pauses the cut bough and those it grows from, so that the boughs it spared grow in their place. Once none
+    // of them grows any more, the pause has done its work, and the tree would otherwise stand still under its budget.
+    if (growthTime > 0 && !boughsGrew && mass() < clampMass) mainBough->resumeAfterCut();
 }
 
 void Tree::keepToBudget() {
@@ -100,7 +105,10 @@ float Tree::height() const {
 }
 
 bool Tree::isGrowthable() const {
-    return !getBoughTiles([](const BoughTile& tile) { return tile.parentBough->timeScale != 0; }).empty();
+    return !getBoughTiles([](const BoughTile& tile) {
+                const Bough& bough = *tile.parentBough;
+                return bough.timeScale != 0 && !bough.isSpent();
+            }).empty();
 }
 
 void Tree::removeTree() {
