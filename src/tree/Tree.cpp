@@ -1,5 +1,6 @@
 #include "tree/Tree.h"
 
+#include "core/Progress.h"
 #include "toolkit/TweenActionTree.h"
 #include "tree/RewardHub.h"
 #include "tree/TreeEvents.h"
@@ -12,11 +13,6 @@ namespace {
 
 constexpr float deadCheckDelay = 2;
 constexpr float replantDelay = 1;
-
-/// A cut tree that weighs no more than this is dead. The first and third trees start out heavier than the others.
-float deadMass(const RewardHub* hub) {
-    return hub && (hub->currentLevel == 0 || hub->currentLevel == 2) ? 0.05f : 0.009f;
-}
 
 } // namespace
 
@@ -76,7 +72,8 @@ void Tree::beSliced(float lostMass) {
 Sequence Tree::delayCheck() {
     co_await realSeconds(deadCheckDelay);
     const RewardHub* hub = RewardHub::current.get();
-    if (isGenerator || (mass() > deadMass(hub) && isGrowthable())) co_return;
+    const float deadMass = progress::deadTreeMass(hub ? hub->currentLevel : -1);
+    if (isGenerator || (mass() > deadMass && isGrowthable())) co_return;
     if (hub && hub->CountRePlayCutTree <= 0) {
         treeEvents().onTreeDied.emit();
     } else {

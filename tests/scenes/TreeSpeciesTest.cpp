@@ -124,7 +124,7 @@ TEST_F(TreeSpecies, PruningReachesAFarGift) {
     EXPECT_GE(winsOfTen(0, {-3.8f, 4.2f}, giftBox), 6);
 }
 
-TEST_F(TreeSpecies, AYoungTreeStaysFarBelowItsSeedAndSurvivesOrdinaryCuts) {
+TEST_F(TreeSpecies, AYoungTreeStaysUnderTwoThirdsOfTheWayToItsSeedAndSurvivesOrdinaryCuts) {
     for (int species = 0; species < 3; ++species) {
         for (int seed = 1; seed <= 10; ++seed) {
             const Tree& tree = plant(species, budgets[species].start, seed);
