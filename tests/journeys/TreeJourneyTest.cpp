@@ -189,8 +189,9 @@ TEST_F(TreeJourney, ADiskThatFillsUpNeverStoresHalfAGiftOrHalfASeed) {
     }
 }
 
-/// A new player's first tree, cut once straight across the window at a share of its height. The crown spreads from
-/// about a quarter of the height up: the lowest cut takes nearly all of it, the highest a little.
+/// A new player's first tree, cut once straight across the window at a share of its height. The crown begins at about
+/// a quarter of the height: the lowest cut takes most of the tree, the middle ones leave a topped trunk and bare
+/// stumps that weigh just over half of it, and the highest takes a quarter.
 class FirstCutJourney : public TreeVisit, public testing::WithParamInterface<std::tuple<glm::ivec2, float>> {
 protected:
     FirstCutJourney() : TreeVisit(std::get<0>(GetParam())) {}
