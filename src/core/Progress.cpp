@@ -40,9 +40,14 @@ constexpr std::array<GiftTable, ListTree::treeCount> giftTables{{
 constexpr Area farArea{-5, 5, 1.5f, 7.5f};
 constexpr int nearGiftCount = 2;
 constexpr int farGiftCount = 5;
-/// Each tree's budget when it becomes the player's, the first one's on a new player's first visit. Each is a little
-/// over twice what a cut tree must keep to live, so that no cut that leaves it more than half of itself fells it then.
+/// The first and third trees start out heavier than the others, and so must keep more.
+constexpr std::array<float, ListTree::treeCount> deadTreeMasses{0.05f, 0.009f, 0.05f, 0.009f};
+/// Each tree's budget when it becomes the player's, the first one's on a new player's first visit. The fourth is never
+/// planted from the record.
 constexpr std::array<float, ListTree::treeCount> startingMasses{0.12f, 0.03f, 0.12f, 0};
+// So that no cut that leaves a new tree more than half of itself fells it.
+static_assert(std::ranges::all_of(std::array{0, 1, 2},
+                                  [](int tree) { return startingMasses.at(tree) / 2 > deadTreeMasses.at(tree); }));
 constexpr GiftTree welcomeGift{.typeGift = Gold, .Value = 25, .PotisionX = 0, .PotisionY = 1.5f};
 
 void hangGifts(DataTree& tree, Random& random) {
@@ -102,6 +107,11 @@ ListTree newTrees(Random& random) {
     };
     for (DataTree& tree : trees.ListDataTree) hangGifts(tree, random);
     return trees;
+}
+
+float deadTreeMass(int treeId) {
+    const bool playersTree = treeId >= 0 && treeId < ListTree::treeCount;
+    return playersTree ? deadTreeMasses.at(static_cast<size_t>(treeId)) : *std::ranges::min_element(deadTreeMasses);
 }
 
 bool raiseStartingBudgets(ListTree& trees, UserData& player) {

@@ -20,6 +20,10 @@ DataQuest newQuests(const std::vector<QuestRoot>& rows, int dailyCount, Random& 
 /// The four trees with their gifts. The first also has a fixed gift that a new player's tree is sure to reach.
 ListTree newTrees(Random& random);
 
+/// A cut tree that weighs no more than this at its dead check is dead. For the player's trees by ID; any other tree,
+/// such as a tree level's, needs the least.
+float deadTreeMass(int treeId);
+
 /// Saves from before the trees were given room to be pruned start each tree on less than a new player's. Raises those
 /// starting budgets, and the budget of the player's tree, to at least what a new player gets; larger ones stay. True
 /// when anything changed.

@@ -80,6 +80,7 @@ float Bough::grow(float deltaTime, Lights growLights) {
     if (step == 0) return 0;
 
     const float height = step * property.growthVariables.heightSpeedCurve[speedCurveIndex];
+    if (height > 0) tree.boughsGrew = true;
     addHeight(height, growLights);
     BoughHeight += height;
     if (!pushParent()) timeScale = step = 0;
@@ -206,6 +207,21 @@ void Bough::CalculateLossyPosition() {
 void Bough::stopForGood() {
     timeScale = -1;
     removeMiniScion();
+}
+
+bool Bough::isSpent() const {
+    constexpr int last = GrowthVariables::speedSteps - 1;
+    return speedCurveIndex == last && property.growthVariables.normalizedSpeedCurve[last] <= 0;
+}
+
+void Bough::resumeAfterCut() {
+    // A frozen tile stops its bough for good, and nothing that grows from such a bough may outgrow it.
+    if (timeScale < 0) return;
+    if (isPausedByCut() && !isSpent()) setTimeScale(1, parentWakeSeconds);
+    for (BoughTile& tile : tiles) {
+        if (!tile.tileAlive) continue;
+        for (const auto& scion : tile.scions) scion->bough->resumeAfterCut();
+    }
 }
 
 void Bough::registerNewScion() {

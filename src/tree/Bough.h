@@ -27,6 +27,12 @@ public:
     float ForceGrowth(float deltaTime, Lights growLights);
     void CalculateLossyPosition();
     void stopForGood();
+    /// Its growth clock has run to the end of a speed curve that ends at a standstill: it will neither lengthen nor
+    /// widen again.
+    bool isSpent() const;
+    /// Lifts the pause of a cut from this bough and from those that grow out of it, wherever they still have growth
+    /// in them and nothing below holds them: one that is stopped for good or frozen holds all that grows from it.
+    void resumeAfterCut();
     /// No longer counts toward the tree's limit of young boughs.
     void removeMiniScion();
 
@@ -87,6 +93,8 @@ private:
     float grow(float deltaTime, Lights growLights);
     /// Wakes a paused parent that this bough has outgrown. False when the parent can never follow.
     bool pushParent();
+    /// Only a cut sets a bough's target to a standstill. The parent push and ice stop a bough and leave its target.
+    bool isPausedByCut() const { return timeScale == 0 && timeScaleTo == 0; }
     void updateLatches();
     void fireOrders(Lights growLights);
     void updateAttachments(float deltaRealTime, Lights lightAbsorbable);

@@ -1,5 +1,6 @@
 #include "tree/Tree.h"
 
+#include "core/Progress.h"
 #include "toolkit/TweenActionTree.h"
 #include "tree/RewardHub.h"
 #include "tree/TreeEvents.h"
@@ -12,11 +13,6 @@ namespace {
 
 constexpr float deadCheckDelay = 2;
 constexpr float replantDelay = 1;
-
-/// A cut tree that weighs no more than this is dead. The first and third trees start out heavier than the others.
-float deadMass(const RewardHub* hub) {
-    return hub && (hub->currentLevel == 0 || hub->currentLevel == 2) ? 0.05f : 0.009f;
-}
 
 } // namespace
 
@@ -35,9 +31,14 @@ void Tree::onUpdate(float dt) {
     if (dt == 0) return;
     easeTimeScale(dt);
     readAhead.rewind();
-    mainBough->Update(dt * timeScale * subTimeScale, dt, TotalLightController::fields());
+    const float growthTime = dt * timeScale * subTimeScale;
+    boughsGrew = false;
+    mainBough->Update(growthTime, dt, TotalLightController::fields());
     if (std::exchange(rendererHasChanged, false)) renderer.updateMesh();
     keepToBudget();
+    // A cut pauses the cut bough and those it grows from, so that the boughs it spared grow in their place. Once none
+    // of them grows any more, the pause has done its work, and the tree would otherwise stand still under its budget.
+    if (growthTime > 0 && !boughsGrew && mass() < clampMass) mainBough->resumeAfterCut();
 }
 
 void Tree::keepToBudget() {
@@ -71,7 +72,8 @@ void Tree::beSliced(float lostMass) {
 Sequence Tree::delayCheck() {
     co_await realSeconds(deadCheckDelay);
     const RewardHub* hub = RewardHub::current.get();
-    if (isGenerator || (mass() > deadMass(hub) && isGrowthable())) co_return;
+    const float deadMass = progress::deadTreeMass(hub ? hub->currentLevel : -1);
+    if (isGenerator || (mass() > deadMass && isGrowthable())) co_return;
     if (hub && hub->CountRePlayCutTree <= 0) {
         treeEvents().onTreeDied.emit();
     } else {
@@ -100,7 +102,10 @@ float Tree::height() const {
 }
 
 bool Tree::isGrowthable() const {
-    return !getBoughTiles([](const BoughTile& tile) { return tile.parentBough->timeScale != 0; }).empty();
+    return !getBoughTiles([](const BoughTile& tile) {
+                const Bough& bough = *tile.parentBough;
+                return bough.timeScale != 0 && !bough.isSpent();
+            }).empty();
 }
 
 void Tree::removeTree() {

@@ -23,7 +23,7 @@ public:
     std::vector<BoughTile*> getBoughTiles(const BoughTile::Filter& predicate) const;
     /// Of the highest living point above the root, in world units.
     float height() const;
-    /// False when every bough is paused.
+    /// False when every bough is paused or has spent its growth.
     bool isGrowthable() const;
 
     /// A piece of this mass has been cut off.
@@ -65,6 +65,8 @@ public:
     bool rendererHasChanged = true;
     /// Some bough has grown or been cut. A tree that only sways is not weighed again.
     bool massHasChanged = true;
+    /// Some bough has grown in this frame.
+    bool boughsGrew = false;
     /// The regrowth boost.
     float subTimeScale = 1;
     int leafCount = 0;

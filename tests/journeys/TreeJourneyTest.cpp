@@ -22,6 +22,7 @@ protected:
         skipIntroductions();
     }
 
+    Json treeOnShow() { return execute(player, "look")["trees"].at(0); }
     void visitTree() {
         press("_btnKnowledge");
         ASSERT_TRUE(reaches(ObjectTag::SceneKnowlegest));
@@ -43,7 +44,6 @@ protected:
 
 class TreeJourney : public TreeVisit {
 protected:
-    Json treeOnShow() { return execute(player, "look")["trees"].at(0); }
     /// A full-grown first tree, on a visit without the tutorial.
     void growTheFirstTree() {
         player.put("isEnbleTutorialTree", false);
@@ -188,6 +188,59 @@ TEST_F(TreeJourney, ADiskThatFillsUpNeverStoresHalfAGiftOrHalfASeed) {
         EXPECT_NE(records().second, before.second);
     }
 }
+
+/// A new player's first tree, cut once straight across the window at a share of its height. The crown begins at about
+/// a quarter of the height: the lowest cut takes most of the tree, the middle ones leave a topped trunk and bare
+/// stumps that weigh just over half of it, and the highest takes a quarter.
+class FirstCutJourney : public TreeVisit, public testing::WithParamInterface<std::tuple<glm::ivec2, float>> {
+protected:
+    FirstCutJourney() : TreeVisit(std::get<0>(GetParam())) {}
+
+    float mass() { return treeOnShow()["mass"]; }
+    void cutAcross(float shareOfHeight) {
+        const Tree& tree = *engine().root().findFirst<Tree>();
+        const float y = player.pointOf(tree.node().worldPosition() + Vec2(0, tree.height() * shareOfHeight)).y;
+        player.down({40, y});
+        for (float x = 80; x < player.windowSize().x; x += 40) player.move({x, y});
+        player.up();
+    }
+};
+
+TEST_P(FirstCutJourney, ATreeThatKeepsMoreThanHalfGrowsBackAndNoneStandsStill) {
+    openLevel(1);
+    solveLevel();
+    player.wait(8);
+    player.put("isEnbleTutorialTree", false);
+    visitTree();
+    ASSERT_TRUE(player.waitUntil([&] { return mass() >= 0.9f * treeOnShow()["budget"].get<float>(); }));
+    const Handle<Tree> tree = engine().root().findFirst<Tree>();
+    const float whole = mass();
+
+    cutAcross(std::get<1>(GetParam()));
+    const float kept = mass();
+    ASSERT_LT(kept, whole) << "the swipe missed the tree";
+    const float budget = treeOnShow()["budget"];
+    const float halfwayBack = kept + (budget - kept) / 2;
+    player.wait(16);
+    const bool felled = player.shows("too deep") || !tree;
+    const std::string outcome = fmt::format("kept {:.4f} of {:.4f}, then {:.4f}", kept, whole, tree ? mass() : 0.f);
+    if (kept > whole / 2) {
+        EXPECT_FALSE(felled) << outcome;
+        EXPECT_GE(mass(), halfwayBack) << outcome;
+    } else {
+        EXPECT_TRUE(felled || mass() >= halfwayBack) << "it stands still: " << outcome;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, FirstCutJourney,
+                         testing::Combine(testing::Values(glm::ivec2{540, 960}, glm::ivec2{540, 1170},
+                                                          glm::ivec2{720, 960}),
+                                          testing::Values(0.22f, 0.28f, 0.32f, 0.36f, 0.45f)),
+                         [](const auto& cut) {
+                             const glm::ivec2 shape = std::get<0>(cut.param);
+                             return fmt::format("{}x{}_at{}", shape.x, shape.y,
+                                                static_cast<int>(std::get<1>(cut.param) * 100));
+                         });
 
 class TreeFramingJourney : public TreeVisit, public testing::WithParamInterface<glm::ivec2> {
 protected:

@@ -124,7 +124,7 @@ TEST_F(TreeSpecies, PruningReachesAFarGift) {
     EXPECT_GE(winsOfTen(0, {-3.8f, 4.2f}, giftBox), 6);
 }
 
-TEST_F(TreeSpecies, AYoungTreeStaysFarBelowItsSeedAndSurvivesOrdinaryCuts) {
+TEST_F(TreeSpecies, AYoungTreeStaysUnderTwoThirdsOfTheWayToItsSeedAndSurvivesOrdinaryCuts) {
     for (int species = 0; species < 3; ++species) {
         for (int seed = 1; seed <= 10; ++seed) {
             const Tree& tree = plant(species, budgets[species].start, seed);
@@ -140,7 +140,7 @@ TEST_F(TreeSpecies, AYoungTreeStaysFarBelowItsSeedAndSurvivesOrdinaryCuts) {
     }
 }
 
-TEST_F(TreeSpecies, ACutThatLeavesMoreThanHalfOfTheTreeNeverFellsIt) {
+TEST_F(TreeSpecies, ACutThatLeavesMoreThanHalfOfTheTreeNeverFellsItAndItGrowsBack) {
     constexpr int cutHeights = 12;
     for (int species = 0; species < 3; ++species) {
         // On the first visit and after the first level-up.
@@ -158,9 +158,15 @@ TEST_F(TreeSpecies, ACutThatLeavesMoreThanHalfOfTheTreeNeverFellsIt) {
                     const int deathsBefore = deaths;
                     run(2.2f);
                     const bool felled = deaths != deathsBefore;
-                    EXPECT_FALSE(felled && kept > whole / 2)
-                        << species << " at " << budget << ", seed " << seed << ", kept " << kept << " of " << whole;
+                    const std::string cut =
+                        fmt::format("{} at {}, seed {}, kept {} of {}", species, budget, seed, kept, whole);
+                    EXPECT_FALSE(felled && kept > whole / 2) << cut;
                     if (!felled && kept < whole) leastKept = std::min(leastKept, kept);
+                    if (felled || kept <= whole / 2) continue;
+                    // Within sixteen seconds of the cut, at least halfway back to the budget.
+                    const float halfwayBack = kept + (tree.clampMass - kept) / 2;
+                    for (float waited = 2.2f; waited < 16 && tree.mass() < halfwayBack; waited += 0.5f) run(0.5f);
+                    EXPECT_GE(tree.mass(), halfwayBack) << cut;
                 }
             }
             std::printf("tree %d at budget %.3f: the deepest cut that did not fell it left %.4f\n", species, budget,

@@ -117,6 +117,41 @@ TEST_F(Growth, ABoughThatOutgrowsItsParentWakesItOrWaits) {
     EXPECT_EQ(branch().timeScale, 0);
 }
 
+TEST_F(Growth, OnceNothingGrowsACutsPauseIsLiftedAndATreeWithNoGrowthLeftIsDead) {
+    auto& hub = root.add<RecordingHub>();
+    hub.CountRePlayCutTree = 0;
+    hub.currentLevel = 1;
+    int deaths = 0;
+    treeEvents().onTreeDied.connect(root, [&] { ++deaths; });
+    const Curve dying = {{0, 1}, {1, 0, Ease::Linear}};
+    side.growthProperty.speedCurve = dying;
+    side.growthProperty.speedCurveTime = 1;
+    branchAt(0.25f);
+
+    // The side bough has long reached its full length when the cut above it pauses the trunk.
+    Tree& tree = plant();
+    run(3);
+    ASSERT_TRUE(branch().isSpent());
+    cut({-1, 2}, {1, 2});
+    step();
+    const float kept = tree.mass();
+    run(1);
+    EXPECT_EQ(stem().timeScale, 1);
+    EXPECT_GT(tree.mass(), kept * 1.1f);
+    run(2);
+    EXPECT_EQ(deaths, 0);
+
+    // Here the trunk has no growth left either.
+    trunk.growthProperty.speedCurve = dying;
+    trunk.growthProperty.speedCurveTime = 6;
+    Tree& spent = plant();
+    run(7);
+    cut({-1, 2.5f}, {1, 2.5f});
+    run(2.2f);
+    EXPECT_GT(spent.mass(), 0.009f) << "it is dead for want of growth, not of mass";
+    EXPECT_EQ(deaths, 1);
+}
+
 TEST_F(Growth, TheCapsOnYoungBoughsAndLeavesHoldOrdersBack) {
     branchAt(0.3f);
     branchAt(0.6f);

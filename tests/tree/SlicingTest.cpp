@@ -114,10 +114,17 @@ TEST_F(Slicing, ASwipeCountsOnceIfItCutsAndOnlyOneFingerSlices) {
 TEST_F(Slicing, ACutterTrimsWhatGrowsThroughItsClosingEdge) {
     Node& blade = root.addChild("blade", {0, 1});
     blade.add<PolygonCollider>(std::vector<Vec2>{{-1, 0}, {-1, 5}, {1, 5}, {1, 0}});
-    blade.add<CutterController>().period = 0.4f;
+    constexpr float period = 0.4f;
+    blade.add<CutterController>().period = period;
     const Tree& tree = plant();
-    run(2);
-    EXPECT_NEAR(tree.height(), 1, 1e-3f);
+    // Nothing else on the tree grows, so the trimmed trunk grows back, a unit a second, and the next pass trims it.
+    float highest = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        step();
+        highest = std::max(highest, tree.height());
+    }
+    EXPECT_GT(highest, 1);
+    EXPECT_LT(highest, 1 + period);
 }
 
 } // namespace

@@ -126,7 +126,7 @@ TEST_F(Rewards, ALargerTreeAlsoLooksLarger) {
     }
 }
 
-TEST_F(Rewards, TheCameraShowsThePrizesThenGlidesInOnTheWholeTree) {
+TEST_F(Rewards, TheCameraKeepsThePrizesAndTheWholeTreeInViewAndNeverJumps) {
     player.CurrentMass = 0.15f;
     const int gift = hangGift(TypeGift::Gold, 25);
     openTree();
