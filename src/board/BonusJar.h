@@ -14,5 +14,9 @@ constexpr const char* IsShowAnimation = "IsShowAnimation";
 
 /// The bonus words that the next reward takes.
 int goal();
+/// Pays a full jar out in the store: its gold waits there, unclaimed, until the gift box is claimed. The payout takes
+/// the goal from the count, so that words past it stay in the jar. Tells whether the jar was full. Called within the
+/// transaction that counts the word, so that the word and its payout are stored together.
+bool payIfFull();
 
 } // namespace spellbough::bonusJar

@@ -28,6 +28,11 @@ bool isFrontierLevel() {
 
 CurrentLevel loadLevelInProgress() {
     if (!isTutorialReplay()) {
+        // A save from before replays had a record of their own finds a replay in the newest level's, as it always did.
+        if (!isFrontierLevel()) {
+            const auto replay = GameManager::loadReplayLevel();
+            if (replay && replay->Level == GameManager::currentIDMap) return *replay;
+        }
         CurrentLevel stored = GameManager::loadCurrentLevel();
         if (stored.Level == GameManager::currentIDMap) return stored;
     }
@@ -36,6 +41,10 @@ CurrentLevel loadLevelInProgress() {
 
 void storeLevelInProgress(const CurrentLevel& record) {
     if (!isTutorialReplay()) GameManager::saveCurrentLevel(record);
+}
+
+void storeReplayInProgress(const CurrentLevel& record) {
+    if (!isTutorialReplay()) GameManager::saveReplayLevel(record);
 }
 
 } // namespace spellbough

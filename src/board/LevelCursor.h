@@ -12,6 +12,9 @@ bool isFrontierLevel();
 
 /// What is stored of the level being played; an empty record when the stored one belongs to another level.
 CurrentLevel loadLevelInProgress();
+/// The newest level's record.
 void storeLevelInProgress(const CurrentLevel& record);
+/// A replay's record, which never touches the newest level's.
+void storeReplayInProgress(const CurrentLevel& record);
 
 } // namespace spellbough

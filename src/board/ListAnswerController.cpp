@@ -164,10 +164,14 @@ void ListAnswerController::recordCell(const LocationWord& cell) {
 }
 
 void ListAnswerController::storeProgress() const {
-    if (!isNewestLevel || GameController::instance->settlement) return;
+    if (GameController::instance->settlement) return;
     CurrentLevel record = currentLevelSave;
     record.ListIndexWord.insert(record.ListIndexWord.end(), cellsOnTheirWay.begin(), cellsOnTheirWay.end());
-    storeLevelInProgress(record);
+    if (isNewestLevel) {
+        storeLevelInProgress(record);
+    } else {
+        storeReplayInProgress(record);
+    }
 }
 
 bool ListAnswerController::CheckWordCombo(const Word& value, int a, int b) const {

@@ -59,8 +59,8 @@ public:
     void checkAnotherWord(int m, int n);
     /// Points out an answer that was swiped again.
     void ShowIsHave(const Word& value);
-    /// Stores the level in progress with the cells on their way, unless the win has already replaced it or this is a
-    /// replay.
+    /// Stores the level in progress with the cells on their way, unless the win has already settled it. A replay has a
+    /// record of its own.
     void storeProgress() const;
     void HideBackToMainMenu();
 
@@ -153,7 +153,7 @@ private:
     SequenceId enumeratortg = 0;
     int cellsSweepingIn = 0;
     bool isJudging = false;
-    /// The stored level in progress is the newest level's alone: a replay keeps its own progress in memory.
+    /// The newest level's record is its alone: a replay stores its progress apart.
     bool isNewestLevel = false;
 };
 

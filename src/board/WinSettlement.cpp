@@ -74,14 +74,19 @@ WinSettlement settleWin(int knowledgeEarned) {
     const auto together = StStorageLocal::transaction();
     WinSettlement win;
     win.level = GameManager::currentIDMap;
-    // Only the newest level's win moves the level in progress on. A replay leaves the newest level's record alone.
+    // Only the newest level's win moves the level in progress on. A replay leaves the newest level's record alone, and
+    // its own record is done with.
     const bool isNewestLevel = isFrontierLevel();
     GameManager::CheckAddEventQuest(TypeQuest::LevelComplete, static_cast<float>(win.level));
     GameManager::CheckAddEventQuest(TypeQuest::ReachLevel, static_cast<float>(win.level + 1));
     advanceLevels(win.level);
     growTree(win, knowledgeEarned);
     feedPiggy(win);
-    if (isNewestLevel) storeLevelInProgress({win.level + 1, {}, 0});
+    if (isNewestLevel) {
+        storeLevelInProgress({win.level + 1, {}, 0});
+    } else {
+        GameManager::dropReplayLevel();
+    }
     return win;
 }
 

@@ -5,11 +5,8 @@
 #include "board/GameController.h"
 #include "board/LineDrawer.h"
 #include "board/ListAnswerController.h"
-#include "board/UnclaimedGold.h"
-#include "core/GameManager.h"
 #include "core/SoundController.h"
 #include "core/StStorageLocal.h"
-#include "core/StoredCount.h"
 #include "core/StoredKeys.h"
 #include "engine/anim/Animator.h"
 #include "toolkit/FuncStr.h"
@@ -158,10 +155,12 @@ Sequence WordResultController::pulse() {
 }
 
 void WordResultController::ClearHaveBonus(const std::string& word) {
-    start(DelayClearHaveBonus(word));
+    // Still within the judgement's transaction, so a kill or a Back during the flight cannot part the word from its
+    // payout.
+    start(DelayClearHaveBonus(word, bonusJar::payIfFull()));
 }
 
-Sequence WordResultController::DelayClearHaveBonus(std::string word) {
+Sequence WordResultController::DelayClearHaveBonus(std::string word, bool fillsJar) {
     const Handle<Node> judged = item;
     play("Collect");
     co_await seconds(collectSeconds);
@@ -171,13 +170,13 @@ Sequence WordResultController::DelayClearHaveBonus(std::string word) {
     removeWord(judged);
     co_await seconds(0.51f);
 
-    // The scene is about to go and would take the gift with it. The next bonus word pays it instead.
+    // The scene is about to go and would take the gift box with it. Its gold waits in the store for the next level.
     if (GameController::instance->isLeaving) co_return;
     // The very first bonus word is met by the jar's tutorial.
     if (!StStorageLocal::GetBool(storedKeys::bonusJarCard)) shakeJar();
     BoardLinks::instance->OpenWordBonus.emit();
-    if (GameManager::currentData.CountBonus < bonusJar::goal()) co_return;
-    start(delayAnimationWordReward(bonusJar::rewardGold));
+    if (!fillsJar) co_return;
+    start(delayAnimationWordReward());
     isReally = true;
 }
 
@@ -198,18 +197,15 @@ void WordResultController::flyToJar(const std::string& word) {
     group.destroy(jarFlightSeconds + 0.01f);
 }
 
-Sequence WordResultController::delayAnimationWordReward(int value) {
+Sequence WordResultController::delayAnimationWordReward() {
     co_await seconds(0.04f);
     if (!std::exchange(isReally, false)) co_return;
     SoundController::play(&SoundClips::WordBonus);
-    const auto together = StStorageLocal::transaction();
-    GameManager::currentData.CountBonus = 0;
-    GameManager::SaveData();
-    StStorageLocal::SetInt(bonusJar::CurrentCountBonus, 0);
-    StStorageLocal::SetBool(bonusJar::IsShowAnimation, true);
-    storedCount::add(bonusJar::TimesClameBonus, 1);
-    unclaimedGold::add(value);
-    BoardLinks::instance->PanelGoldGift.Show.emit(value);
+    openJarGift();
+}
+
+void WordResultController::openJarGift() {
+    BoardLinks::instance->PanelGoldGift.Show.emit(bonusJar::rewardGold);
 }
 
 void WordResultController::HideInWin() {

@@ -6,7 +6,7 @@
 namespace spellbough {
 
 /// The strip above the wheel. It spells the swipe in progress and acts out the verdict: an answer flies into the grid,
-/// a bonus word into the jar, a wrong word shakes. It also pays the jar out when it is full.
+/// a bonus word into the jar, a wrong word shakes. It also opens the jar's gift box when a word has filled it.
 /// Its node has an Animator, and its first child is the visible strip.
 class WordResultController : public Component {
 public:
@@ -27,7 +27,7 @@ public:
     Template parentTg;
     /// The number of letters shown last.
     int countKey = 0;
-    /// The jar's reward is due.
+    /// The jar's gift box is due.
     bool isReally = false;
 
     void LoadDataWordResult(const std::vector<WordClass>& CurentValue);
@@ -40,9 +40,11 @@ public:
     void ClearWordIsHaveResult(const spellbough::Word& value);
     /// A bonus word found before.
     void CleraWordisHave();
-    /// A new bonus word.
+    /// A new bonus word, which the judgement has just counted.
     void ClearHaveBonus(const std::string& word);
     void HideInWin();
+    /// The one way that the jar's gift box opens. The gold it offers is in the store already, unclaimed.
+    static void openJarGift();
 
 private:
     void onCreate() override;
@@ -51,8 +53,8 @@ private:
     Sequence DelayClearWordFail();
     Sequence DelayClearIsHaveInResult(spellbough::Word value);
     Sequence DelayClearIsHave();
-    Sequence DelayClearHaveBonus(std::string word);
-    Sequence delayAnimationWordReward(int value);
+    Sequence DelayClearHaveBonus(std::string word, bool fillsJar);
+    Sequence delayAnimationWordReward();
     /// Hides the strip.
     Sequence tatdotngot();
 

@@ -38,6 +38,14 @@ void GameManager::saveCurrentLevel(const CurrentLevel& level) {
     StStorageLocal::SetString(currentLevelSave, recordToJson(level));
 }
 
+void GameManager::saveReplayLevel(const CurrentLevel& level) {
+    StStorageLocal::SetString(replayLevelSave, recordToJson(level));
+}
+
+void GameManager::dropReplayLevel() {
+    StStorageLocal::DeleteKey(replayLevelSave);
+}
+
 void GameManager::payReward(TypeGift type, int amount, const std::function<void()>& markTaken) {
     const auto together = StStorageLocal::transaction();
     if (markTaken) markTaken();

@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 
 #include <functional>
+#include <optional>
 
 namespace spellbough {
 
@@ -14,6 +15,8 @@ class GameManager final : public Component {
 public:
     static constexpr const char* autoSave = "Autosave";
     static constexpr const char* currentLevelSave = "currentLevelSave";
+    /// The progress of a level played again, kept apart from the newest level's.
+    static constexpr const char* replayLevelSave = "replayLevelSave";
     static constexpr const char* stDataLevel = "stDataLevel";
     static constexpr const char* stDataDailyGift = "sDataDailyLuckyCard";
     static constexpr const char* stDataQuest = "stDataQuest";
@@ -58,6 +61,10 @@ public:
     /// The level in progress, which is kept in the store alone.
     static CurrentLevel loadCurrentLevel();
     static void saveCurrentLevel(const CurrentLevel& level);
+    /// The replayed level's progress, in the same form; none before the first replay that revealed a cell.
+    static std::optional<CurrentLevel> loadReplayLevel();
+    static void saveReplayLevel(const CurrentLevel& level);
+    static void dropReplayLevel();
 
     /// Adds a reward to the player record and saves it in one transaction with whatever `markTaken` stores:
     ///

@@ -123,4 +123,8 @@ CurrentLevel GameManager::loadCurrentLevel() {
     return {};
 }
 
+std::optional<CurrentLevel> GameManager::loadReplayLevel() {
+    return readRecord<CurrentLevel>(replayLevelSave);
+}
+
 } // namespace spellbough

@@ -55,6 +55,10 @@ bool StStorageLocal::HasKey(std::string_view key) {
     return store().has(key);
 }
 
+void StStorageLocal::DeleteKey(std::string_view key) {
+    store().remove(key);
+}
+
 void StStorageLocal::SetTimeDaily(LocalTime time, std::string_view key) {
     store().setString(key, std::to_string((time - firstTime).count()));
 }

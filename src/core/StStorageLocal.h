@@ -27,6 +27,7 @@ public:
     static bool GetBool(std::string_view key);
 
     static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
 
     static void SetTimeDaily(LocalTime time, std::string_view key);
     /// A missing time is set to now, and stored.

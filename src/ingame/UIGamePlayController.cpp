@@ -1,8 +1,10 @@
 #include "ingame/UIGamePlayController.h"
 
 #include "board/BoardLinks.h"
+#include "board/BonusJar.h"
 #include "board/GameController.h"
 #include "board/UnclaimedGold.h"
+#include "board/WordResultController.h"
 #include "core/CoinBurst.h"
 #include "core/GameManager.h"
 #include "core/SoundController.h"
@@ -64,6 +66,7 @@ void UIGamePlayController::onStart() {
     offerRatePrompt();
     setUpPiggyBank();
     payUnclaimedGold();
+    payJarFoundFull();
 }
 
 // A gift that an earlier level offered and the player never took. It is counted once the counter has come in.
@@ -75,6 +78,12 @@ void UIGamePlayController::payUnclaimedGold() {
     after(0.75f, [this, gold] {
         if (!isClick) landGold(gold);
     });
+}
+
+// A jar that an older save left full, its payout never stored. It opens its gift box once the unclaimed gold has been
+// paid, for that payment would otherwise take the jar's gold as well.
+void UIGamePlayController::payJarFoundFull() {
+    if (bonusJar::payIfFull()) WordResultController::openJarGift();
 }
 
 void UIGamePlayController::onUpdate(float) {

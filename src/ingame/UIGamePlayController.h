@@ -153,6 +153,7 @@ private:
 
     int shownGold() const;
     void payUnclaimedGold();
+    void payJarFoundFull();
     void releaseGold(int amount);
     Sequence delayShowWarning();
     Sequence DelayShowWin();

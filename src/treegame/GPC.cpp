@@ -72,6 +72,10 @@ void GPC::toLevelMenu() {
     if (!std::exchange(touched, true)) SceneSwitch::loadLevelMenu();
 }
 
+void GPC::awardStars() const {
+    playingProperties->initializeProperty->checkAllStarChallenge(*playingProperties);
+}
+
 void GPC::gameComplete() {
     for (Tree* tree : engine().findAll<Tree>()) {
         // It lasts until the end of the frame, and must not put out fresh leaves meanwhile.

@@ -23,6 +23,9 @@ public:
     void replay();
     void toLevelMenu();
     void gamePreComplete() { playing = false; }
+    /// Decides the play's stars and stores them. The level's end calls it at the win, ahead of its closing animation,
+    /// which a kill may cut short.
+    void awardStars() const;
     /// The trees stand still, their leaves fall and their flowers wither.
     void gameComplete();
 

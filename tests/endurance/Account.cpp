@@ -10,6 +10,8 @@
 #include "ingame/PiggyBank.h"
 #include "ingame/UIGamePlayController.h"
 #include "menus/QuestController.h"
+#include "treegame/LevelPref.h"
+#include "treegame/panels/LevelMenuController.h"
 
 namespace spellbough {
 namespace {
@@ -101,11 +103,19 @@ void readQuests(Account& account) {
         account.rewards[fmt::format("quest bonus of day {}", dayNumber(*paid))] = {Gold, QuestController::bonusGold};
 }
 
+void readPuzzles(Account& account) {
+    for (int level = 0; level < LevelMenuController::maxLevel; ++level) {
+        const auto& stars = LevelPref(level).stars;
+        account.puzzleStars.push_back(fmt::format("{:d},{:d},{:d}", stars[0], stars[1], stars[2]));
+    }
+}
+
 } // namespace
 
 Account Account::ofRunningGame() {
     const UserData& player = GameManager::currentData;
-    Account account{.knowledge = player.KnowLedge,
+    Account account{.inJar = player.CountBonus,
+                    .knowledge = player.KnowLedge,
                     .piggyCoins = piggyBank::coins(),
                     .purse = {{Gold, std::int64_t{player.Gold} + unclaimedGold::total()},
                               {HintRandom, player.CountHintRandom},
@@ -114,6 +124,7 @@ Account Account::ofRunningGame() {
     readLevels(account);
     readGifts(account);
     readQuests(account);
+    readPuzzles(account);
     return account;
 }
 
@@ -126,8 +137,10 @@ bool Account::isRestartOf(Account earlier) const {
 Json Account::toJson() const {
     Json paid;
     for (const auto& [occasion, reward] : rewards) paid[occasion] = reward.amount;
-    return {{"levelsWon", levelsWon}, {"during", during},         {"cells", cells}, {"bonusWords", bonusWords},
-            {"knowledge", knowledge}, {"piggyCoins", piggyCoins}, {"purse", purse}, {"rewards", paid}};
+    return {{"levelsWon", levelsWon},    {"during", during}, {"cells", cells},
+            {"bonusWords", bonusWords},  {"inJar", inJar},   {"knowledge", knowledge},
+            {"piggyCoins", piggyCoins},  {"purse", purse},   {"rewards", paid},
+            {"puzzleStars", puzzleStars}};
 }
 
 } // namespace spellbough

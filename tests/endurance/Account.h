@@ -29,6 +29,8 @@ struct Account {
     /// Of the level reached: the cells that are stored, or that the board has revealed.
     std::set<std::pair<int, int>> cells;
     int bonusWords = 0;
+    /// The bonus words in the jar, which has not paid for them yet.
+    int inJar = 0;
     /// With the points of the level in progress.
     int knowledge = 0;
     int piggyCoins = 0;
@@ -36,6 +38,8 @@ struct Account {
     std::map<TypeGift, std::int64_t> purse;
     /// What the records say has been paid, by the name of the occasion.
     std::map<std::string, Reward> rewards;
+    /// The stored stars of each tree puzzle, as "1,0,1".
+    std::vector<std::string> puzzleStars;
 };
 
 inline void PrintTo(const Account& account, std::ostream* out) {

@@ -2,6 +2,8 @@
 // player owns before and after the frame that the kill will strike. Then a process of its own plays it on the real
 // save and is killed. What it leaves must be one account or the other, never a mixture.
 
+#include "board/BonusJar.h"
+#include "core/GameManager.h"
 #include "endurance/SaveFile.h"
 #include "endurance/ScriptedPlayer.h"
 #include "endurance/Soundness.h"
@@ -38,7 +40,19 @@ struct Strike {
     /// How long that frame took in the rehearsal.
     std::chrono::nanoseconds length{};
     Account before, after;
+
+    bool paysJar() const { return jarsPaid(before) != jarsPaid(after); }
+    bool winsPuzzle() const { return before.puzzleStars != after.puzzleStars; }
+
+private:
+    static std::int64_t jarsPaid(const Account& account) {
+        const auto paid = account.rewards.find("bonus jars");
+        return paid == account.rewards.end() ? 0 : paid->second.amount;
+    }
 };
+
+/// What a kill waits for, after the frame that it is to strike at the earliest.
+enum class Aim { AnyFrame, Progress, Purse, JarPayout, PuzzleWin };
 
 class Kill : public testing::Test {
 protected:
@@ -75,11 +89,27 @@ protected:
     }
 
     /// Most frames store nothing, so most kills wait for one that does, and half of those for one that pays or charges.
+    /// Some wait for the frame in which the jar pays or a tree puzzle is won, and the first two of those come early.
     Strike chooseStrike(int round) {
         if (round % 20 == 0) return rehearseStart();
-        const int aim = chance.range(0, 5);
+        static constexpr Aim aims[] = {Aim::AnyFrame, Aim::Progress,  Aim::Progress, Aim::Purse,
+                                       Aim::Purse,    Aim::JarPayout, Aim::PuzzleWin};
+        const Aim aim = round == 1 ? Aim::JarPayout : round == 2 ? Aim::PuzzleWin : chance.pick(aims);
         return rehearsePlay(chance.range(3, 1500), [aim](const Strike& strike) {
-            return aim == 0 || (aim <= 2 ? strike.before != strike.after : strike.before.purse != strike.after.purse);
+            const bool storesProgress = strike.before != strike.after;
+            switch (aim) {
+            case Aim::AnyFrame: return true;
+            case Aim::Progress: return storesProgress;
+            case Aim::Purse: return strike.before.purse != strike.after.purse;
+            case Aim::JarPayout: return strike.paysJar();
+            case Aim::PuzzleWin:
+                // Once every puzzle has all its stars, no win stores anything.
+                return strike.winsPuzzle() ||
+                       (storesProgress && std::ranges::all_of(strike.before.puzzleStars, [](const std::string& stars) {
+                            return stars == "1,1,1";
+                        }));
+            }
+            return true;
         });
     }
 
@@ -101,6 +131,8 @@ protected:
         const Driver driver(optionsFor(scratch));
         EXPECT_EQ(saveFile::query(scratch.path(), "SELECT key FROM settings WHERE key LIKE '%.damaged-%'").size(), 0U);
         checkRecords();
+        // The word that fills the jar is stored with its payout.
+        EXPECT_LT(GameManager::currentData.CountBonus, bonusJar::goal()) << "a full jar that has not paid";
         return Account::ofRunningGame();
     }
 
@@ -113,6 +145,8 @@ protected:
 TEST_F(Kill, AtAnyMomentLosesNothingAndDoublesNothing) {
     int undone = 0;
     int kept = 0;
+    int jarPayouts = 0;
+    int puzzleWins = 0;
     Account left;
     for (int round = 0; round < kills; ++round) {
         seed = chance.next();
@@ -127,9 +161,15 @@ TEST_F(Kill, AtAnyMomentLosesNothingAndDoublesNothing) {
             << "before: " << strike.before.toJson() << "\n after: " << strike.after.toJson()
             << "\n  left: " << left.toJson();
         if (strike.before != strike.after) ++(left == strike.before ? undone : kept);
+        jarPayouts += strike.paysJar() ? 1 : 0;
+        puzzleWins += strike.winsPuzzle() ? 1 : 0;
     }
-    fmt::print("{} kills over {} levels; of those in a frame that stored progress, {} undid it and {} kept it\n", kills,
-               left.levelsWon, undone, kept);
+    fmt::print(
+        "{} kills over {} levels; of those in a frame that stored progress, {} undid it and {} kept it; {} struck "
+        "as the jar paid and {} as a tree puzzle was won\n",
+        kills, left.levelsWon, undone, kept, jarPayouts, puzzleWins);
+    EXPECT_GT(jarPayouts, 0);
+    EXPECT_GT(puzzleWins, 0);
 }
 
 } // namespace

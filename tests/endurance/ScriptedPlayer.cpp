@@ -17,6 +17,9 @@
 #include "menus/ListPageController.h"
 #include "menus/QuestController.h"
 #include "support/Pruner.h"
+#include "support/TreeLevelPlayer.h"
+#include "treegame/LevelPref.h"
+#include "treegame/stars/GameStarController.h"
 
 namespace spellbough {
 namespace {
@@ -50,6 +53,15 @@ bool endsPage(int level) {
 
 int newestLevel() {
     return progress::newestLevel(GameManager::currentDataLevel).value();
+}
+
+/// The tree puzzles that still lack a star, as the store has them.
+std::vector<int> puzzlesToImprove() {
+    std::vector<int> levels;
+    for (int level = 0; level < LevelMenuController::maxLevel; ++level) {
+        if (!std::ranges::all_of(LevelPref(level).stars, std::identity{})) levels.push_back(level);
+    }
+    return levels;
 }
 
 } // namespace
@@ -244,8 +256,16 @@ bool ScriptedPlayer::browse() {
 }
 
 bool ScriptedPlayer::moveInTreeScenes() {
-    if (pressFirstOf({"btnNextTut", "back"})) return true;
+    if (SceneSwitch::inLoading()) return false;
+    if (press("btnNextTut")) return true;
+    if (driver_.scene() == "LevelMenu") return choosePuzzle() || press("back");
+    if (puzzle_ && engine().root().findFirst<GameStarController>()) return playPuzzle();
     if (!canPress("_btnNextLevel")) return pressFirstOf({"toLevelMenu", "hide", "show", "_btnBack", "_btnProxy"});
+    if (std::vector<int> puzzles = puzzlesToImprove();
+        whim_ > 0 && !puzzles.empty() && feelsLike(0.5f) && press("toLevelMenu")) {
+        puzzle_ = chance_.pick(puzzles);
+        return true;
+    }
     Tree* tree = engine().root().findFirst<Tree>();
     if (whim_ == 0 || !tree || tendedTree_) return press("_btnNextLevel");
     tendedTree_ = tree;
@@ -253,6 +273,29 @@ bool ScriptedPlayer::moveInTreeScenes() {
     if (const auto cut = pruner::nextSwipe(*tendedTree_))
         driver_.drag(driver_.pointOf(cut->from), driver_.pointOf(cut->to), 4);
     driver_.wait(2);
+    return true;
+}
+
+/// The level menu's tiles come in one after another.
+bool ScriptedPlayer::choosePuzzle() {
+    if (!puzzle_) return false;
+    const std::string tile = fmt::format("openLevel:{}", *puzzle_);
+    const bool isOpen = driver_.waitUntil([&] { return driver_.canTap(tile); }, 3) && (lookAround(), press(tile)) &&
+                        driver_.waitUntil([this] { return driver_.canTap("playButton"); }, 3) &&
+                        (lookAround(), press("playButton"));
+    if (!isOpen) puzzle_.reset();
+    return true;
+}
+
+/// Plants as the level's hint says. A puzzle's stars are stored the moment that it is won, before its panel comes up.
+bool ScriptedPlayer::playPuzzle() {
+    constexpr float giveUp = 60;
+    const int level = *std::exchange(puzzle_, std::nullopt);
+    driver_.wait(1);
+    TreeLevelPlayer gardener(driver_, level);
+    gardener.plant();
+    if (gardener.tend(giveUp) && ledger_ && !LevelPref(level).stars[0])
+        throw std::logic_error(fmt::format("tree puzzle {} is won, but its stars are not stored", level + 1));
     return true;
 }
 

@@ -9,7 +9,8 @@ class GameController;
 class Tree;
 
 /// A sensible player, who finds the way from any screen to the newest level and solves it, by swipes and presses alone.
-/// Now and then it buys a hint, finds a bonus word or visits the tree, and it takes every reward on offer.
+/// Now and then it buys a hint, finds a bonus word, visits the tree or plays a tree puzzle that still lacks a star, and
+/// it takes every reward on offer.
 class ScriptedPlayer {
 public:
     /// `whim` is the chance of each detour, from 0 to 1.
@@ -46,6 +47,8 @@ private:
     bool claimQuests();
     bool browse();
     bool moveInTreeScenes();
+    bool choosePuzzle();
+    bool playPuzzle();
 
     Driver& driver_;
     Random chance_;
@@ -62,6 +65,8 @@ private:
     bool earnsKnowledge_ = false;
     bool hasSeenQuests_ = false;
     Handle<Tree> tendedTree_;
+    /// The tree puzzle that the player has set out to play, if any.
+    std::optional<int> puzzle_;
 };
 
 } // namespace spellbough

@@ -1,4 +1,5 @@
 #include "Journey.h"
+#include "board/BonusJar.h"
 #include "board/ListAnswerController.h"
 #include "driver/Commands.h"
 
@@ -59,7 +60,7 @@ TEST_F(BoardJourney, AFullJarPaysOnceWhetherItsGiftIsClaimedOrLostToAKill) {
     int id = level;
     for (const bool isClaimed : {true, false}) {
         const int before = gold();
-        GameManager::currentData.CountBonus = 20;
+        GameManager::currentData.CountBonus = bonusJar::goal() - 1;
         player.swipe(aBonusWord());
         ASSERT_TRUE(sees("CLAIM 25"));
         if (isClaimed) press("_Claim");
@@ -130,6 +131,133 @@ TEST_F(BoardJourney, ARestartInMidLevelLosesNothing) {
     EXPECT_GE(earned, std::ssize(words));
     EXPECT_EQ(player.get("Autosave")["KnowLedge"], earned);
     EXPECT_EQ(GameManager::findLevel(level + 1)->StatusLevel, StatusLevel::During);
+}
+
+/// A new player's jar on level 30, which pays 25 gold at 5 bonus words and then asks for 10.
+class JarJourney : public Journey {
+protected:
+    static constexpr int level = 30;
+
+    JarJourney() {
+        skipIntroductions();
+        openLevel(level);
+    }
+
+    /// A bonus word of the level that has not been found yet.
+    static std::string newBonusWord() {
+        GameController& board = *GameController::instance;
+        for (const Word& word : board.ListWordBonus) {
+            if (!board.findAnswer(word.word) && !holdsWord(board.ListAllWordActive, word.word)) return word.word;
+        }
+        throw std::logic_error("the level has no bonus word left");
+    }
+    /// Claims whatever gift box comes up within a few seconds.
+    void takeGifts() {
+        while (player.waitUntil([this] { return player.canTap("_Claim"); }, 3)) {
+            press("_Claim");
+            player.wait(2);
+        }
+    }
+    /// Swipes every answer but one that crosses another, and so carries no challenge coin.
+    void swipeAllButTheLastAnswer() {
+        const auto& coined = GameController::instance->ListChangleWord;
+        for (const std::string& word : answers()) {
+            if (lastAnswer.empty() && !holdsWord(coined, word)) {
+                lastAnswer = word;
+            } else {
+                player.swipe(word);
+            }
+        }
+        player.wait(1.5f);
+    }
+    /// The jar's text on the bonus-word panel.
+    std::string jarReads() {
+        press("_btnShowBonusWord");
+        player.wait(1);
+        for (const Driver::Seen& text : player.texts()) {
+            if (text.name.find('/') != std::string::npos) return text.name;
+        }
+        return "";
+    }
+
+    std::string lastAnswer;
+
+public:
+    // What the player may do right after the word that fills the jar.
+    void swipeABonusWord() { player.swipe(newBonusWord()); }
+    void kill() { player.restart(); }
+    void goBackToTheMenu() {
+        press("_btnBackToMenu");
+        ASSERT_TRUE(reaches(ObjectTag::SceneMainMenu));
+        player.wait(1);
+    }
+    void swipeTheLastAnswer() {
+        player.swipe(lastAnswer);
+        takeGifts();
+        ASSERT_TRUE(sees("COMPLETE!"));
+    }
+};
+
+/// What the player does next, right after the fifth bonus word, and the bonus words in the jar once one more has been
+/// found.
+struct AfterTheJarFills {
+    const char* next;
+    void (JarJourney::*act)();
+    int inJar;
+};
+
+void PrintTo(const AfterTheJarFills& row, std::ostream* out) {
+    *out << row.next;
+}
+
+class JarFilled : public JarJourney, public testing::WithParamInterface<AfterTheJarFills> {};
+
+TEST_P(JarFilled, TheWordThatFillsTheJarStoresItsPayoutAndTheWordsPastItsGoalStay) {
+    swipeAllButTheLastAnswer();
+    const int before = gold();
+    const int treeLevel = player.get("Autosave")["LevelTreee"];
+    for (int k = 0; k < 4; ++k) player.swipe(newBonusWord());
+    player.wait(2);
+    player.swipe(newBonusWord());
+    (this->*GetParam().act)();
+
+    const int newest = GameManager::findLevel(level)->StatusLevel == StatusLevel::During ? level : level + 1;
+    if (player.level() != newest) openLevel(newest);
+    takeGifts();
+    player.swipe(newBonusWord());
+    player.wait(2);
+    takeGifts();
+    const int treeGifts = levelUpGold * (player.get("Autosave")["LevelTreee"].get<int>() - treeLevel);
+    EXPECT_EQ(gold(), before + bonusJar::rewardGold + treeGifts);
+    EXPECT_EQ(player.get(bonusJar::TimesClameBonus), 1);
+    EXPECT_EQ(player.get("Autosave")["CountBonus"], GetParam().inJar);
+    EXPECT_EQ(jarReads(), std::to_string(GetParam().inJar) + "/10");
+}
+
+INSTANTIATE_TEST_SUITE_P(, JarFilled,
+                         testing::Values(AfterTheJarFills{"ASixthBonusWordAtOnce", &JarJourney::swipeABonusWord, 2},
+                                         AfterTheJarFills{"AKill", &JarJourney::kill, 1},
+                                         AfterTheJarFills{"BackToTheMenu", &JarJourney::goBackToTheMenu, 1},
+                                         AfterTheJarFills{"TheLevelsLastAnswer", &JarJourney::swipeTheLastAnswer, 1}),
+                         [](const auto& row) { return std::string(row.param.next); });
+
+TEST_F(JarJourney, AJarThatAnOlderSaveLeftFullOpensItsGiftWhenTheLevelOpens) {
+    const int before = gold();
+    GameManager::currentData.CountBonus = 5;
+    GameManager::SaveData();
+    player.restart();
+    openLevel(level);
+    ASSERT_TRUE(sees("CLAIM 25"));
+    press("_Claim");
+    player.wait(2);
+    EXPECT_EQ(gold(), before + bonusJar::rewardGold);
+    EXPECT_EQ(jarReads(), "0/10");
+    press("_btnBack");
+    player.wait(0.5f);
+    player.restart();
+    openLevel(level);
+    takeGifts();
+    EXPECT_EQ(gold(), before + bonusJar::rewardGold);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "Journey.h"
+#include "board/ListAnswerController.h"
 #include "ingame/UIGamePlayController.h"
 #include "ingame/WinController.h"
 
@@ -12,6 +13,21 @@ protected:
     static const WinController& screen() { return *UIGamePlayController::instance->PanelWin; }
     bool entersLevel(int id) {
         return player.waitUntil([&] { return player.level() == id; });
+    }
+    /// From the newest level, by way of the browser.
+    void replayLevel9() {
+        press("_btnBackToMenu");
+        press("_btnClick:1");
+        press("_btnClick:9");
+        ASSERT_TRUE(entersLevel(9));
+        player.wait(1.5f);
+    }
+    static std::set<std::pair<int, int>> revealedCells() {
+        std::set<std::pair<int, int>> cells;
+        for (const auto& cell : ListAnswerController::instance->ListGO) {
+            if (cell->isActive) cells.emplace(cell->i, cell->j);
+        }
+        return cells;
     }
 };
 
@@ -113,6 +129,41 @@ TEST_F(LevelCompleteJourney, AReplayLeavesTheNewestLevelAsItWasAndItsWinCountsIt
     EXPECT_GT(GameController::instance->CurrentKowledge, progress["CountKnowledge"]);
     EXPECT_EQ(player.get("Autosave")["KnowLedge"], before + GameController::instance->CurrentKowledge);
     EXPECT_EQ(player.get("currentLevelSave"), Json::parse(R"({"Level":7,"ListIndexWord":[],"CountKnowledge":0})"));
+}
+
+TEST_F(LevelCompleteJourney, AHintBoughtOnAReplayKeepsItsCellThroughAKillOrABackUntilTheReplayIsWon) {
+    launchAt(30);
+    GameManager::currentData.Gold = 1000;
+    GameManager::SaveData();
+    press("_btnPlay");
+    ASSERT_TRUE(entersLevel(30));
+    player.wait(1.5f);
+    const Json newest = player.get("currentLevelSave");
+    replayLevel9();
+    press("_btnHint");
+    player.wait(1);
+    EXPECT_EQ(gold(), 900);
+    const auto bought = revealedCells();
+    ASSERT_EQ(bought.size(), 1U);
+
+    for (const bool isKilled : {true, false}) {
+        SCOPED_TRACE(isKilled ? "a kill" : "Back");
+        if (isKilled) {
+            relaunch();
+            press("_btnPlay");
+            ASSERT_TRUE(entersLevel(30));
+            player.wait(1.5f);
+        }
+        replayLevel9();
+        EXPECT_EQ(revealedCells(), bought);
+        EXPECT_EQ(gold(), 900);
+        EXPECT_EQ(player.get("currentLevelSave"), newest);
+    }
+
+    solveLevel();
+    ASSERT_TRUE(sees("LEVEL 9 COMPLETE!"));
+    EXPECT_EQ(player.get("replayLevelSave"), nullptr);
+    EXPECT_EQ(player.get("currentLevelSave"), newest);
 }
 
 TEST_F(LevelCompleteJourney, TheKnowledgeButtonStaysAfterAWinUntilNextIsPressed) {

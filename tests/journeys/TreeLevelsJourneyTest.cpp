@@ -96,6 +96,27 @@ TEST_F(TreeLevelsJourney, FromTheWordGameThroughALevelAndBackWithThePlayersRecor
     EXPECT_EQ(starsOnButton(2), "stars/000");
 }
 
+TEST_F(TreeLevelsJourney, ALevelsStarsAreStoredAtItsWinAndOutliveAKillDuringItsClosingAnimation) {
+    for (const float secondsLater : {0.f, 1.f, 3.f}) {
+        SCOPED_TRACE(secondsLater);
+        player.put("ls0", "0,0,0");
+        openLevel(3);
+        press("_btnKnowledge");
+        enterMenuFromTree();
+        press("openLevel:0");
+        press("playButton");
+        arrive();
+        TreeLevelPlayer gardener(player, 0);
+        gardener.plant();
+        ASSERT_TRUE(gardener.tend(6));
+        player.wait(secondsLater);
+        player.restart();
+        EXPECT_EQ(player.get("ls0"), "1,1,1");
+        goToMenu();
+        EXPECT_EQ(starsOnButton(0), "stars/111");
+    }
+}
+
 TEST_F(TreeLevelsJourney, TheCountersFollowThePlayThroughAPauseAFelledTreeAndAReplay) {
     TreeLevelPlayer::open(player, 1);
     player.wait(1.2f);

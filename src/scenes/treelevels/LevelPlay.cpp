@@ -43,6 +43,7 @@ public:
     void begin() {
         // First, or the withering flowers would put their stars out again.
         GPC::instance->gamePreComplete();
+        GPC::instance->awardStars();
         GPC::instance->gameComplete();
         // A new tree would start the counters over before the stars are judged.
         RewardController::instance->CountRePlayCutTree = 0;

@@ -10,7 +10,6 @@ namespace spellbough {
 void LevelCompleteController::show() {
     node().setActive(true);
     const LevelPlayingProperties& play = *GPC::instance->playingProperties;
-    play.initializeProperty->checkAllStarChallenge(play);
     // Whoever sees this panel has the first star, so only the other two have a mark.
     fillLevelCard(node(), *play.initializeProperty, play.time.param(), play.sliced.param(), 1);
 }

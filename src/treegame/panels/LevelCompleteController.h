@@ -4,7 +4,7 @@
 
 namespace spellbough {
 
-/// The panel at the end of a tree level. Showing it decides and stores the level's stars.
+/// The panel at the end of a tree level. It shows the stars that the win has stored.
 class LevelCompleteController : public TimeStoppingPanel {
 public:
     void show();
