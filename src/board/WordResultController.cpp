@@ -205,6 +205,12 @@ Sequence WordResultController::delayAnimationWordReward() {
 }
 
 void WordResultController::openJarGift() {
+    if (instance) instance->start(instance->delayOpenJarGift());
+}
+
+// The box comes up by itself, so it waits its turn behind a popup or panel that is up, with the wheel held off.
+Sequence WordResultController::delayOpenJarGift() {
+    if (const Handle<PopupQueue> popups = GameController::instance->popups) co_await popups->turn();
     BoardLinks::instance->PanelGoldGift.Show.emit(bonusJar::rewardGold);
 }
 

@@ -43,7 +43,8 @@ public:
     /// A new bonus word, which the judgement has just counted.
     void ClearHaveBonus(const std::string& word);
     void HideInWin();
-    /// The one way that the jar's gift box opens. The gold it offers is in the store already, unclaimed.
+    /// The one way that the jar's gift box opens, in its turn among the scene's popups. The gold it offers is in the
+    /// store already, unclaimed.
     static void openJarGift();
 
 private:
@@ -55,6 +56,7 @@ private:
     Sequence DelayClearIsHave();
     Sequence DelayClearHaveBonus(std::string word, bool fillsJar);
     Sequence delayAnimationWordReward();
+    Sequence delayOpenJarGift();
     /// Hides the strip.
     Sequence tatdotngot();
 

@@ -1,6 +1,7 @@
 #include "Journey.h"
 #include "board/BonusJar.h"
 #include "board/ListAnswerController.h"
+#include "core/StoredKeys.h"
 #include "driver/Commands.h"
 
 namespace spellbough {
@@ -258,6 +259,25 @@ TEST_F(JarJourney, AJarThatAnOlderSaveLeftFullOpensItsGiftWhenTheLevelOpens) {
     openLevel(level);
     takeGifts();
     EXPECT_EQ(gold(), before + bonusJar::rewardGold);
+}
+
+// The jar's box comes up by itself, so it waits behind the gift that the level asked for first, and the wheel with it.
+TEST_F(JarJourney, AJarFoundFullWaitsItsTurnBehindTheGiftThatTheLevelOpensWith) {
+    GameManager::currentData.CountBonus = 5;
+    GameManager::SaveData();
+    player.put(storedKeys::level12Gift, true);
+    player.restart();
+    openLevel(level);
+    ASSERT_TRUE(sees("A GIFT FOR YOU"));
+    player.wait(1);
+    EXPECT_FALSE(player.shows("CLAIM 25"));
+    EXPECT_FALSE(player.canSwipe());
+    press("_btnClosePanelLevel12");
+    ASSERT_TRUE(sees("CLAIM 25"));
+    EXPECT_FALSE(player.shows("A GIFT FOR YOU"));
+    EXPECT_FALSE(player.canSwipe());
+    press("_Claim");
+    EXPECT_TRUE(player.waitUntil([&] { return player.canSwipe(); }, 3));
 }
 
 } // namespace
