@@ -131,7 +131,8 @@ void LineDrawer::CheckCombo(const std::string& word) {
         GameController::instance->addFoundWord(answer);
         ListAnswerController::instance->DelayShowKeyHint(answer);
         praise();
-        WordResultController::instance->ClearWord();
+        // The strip holds the letters of a swipe in progress, if there is one, and not this word.
+        if (nodes.empty()) WordResultController::instance->ClearWord();
     } else if (verdict == Verdict::NewBonus) {
         acceptBonusWord();
     }

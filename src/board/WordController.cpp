@@ -16,9 +16,12 @@ Vec2 WordController::screenPosition() const {
     return viewOf(node())(node().worldPosition());
 }
 
+float WordController::screenHitRadius() const {
+    return glm::length((viewOf(node()) * node().world()).direction({hitRadius, 0}));
+}
+
 bool WordController::isHit(Vec2 pointer) const {
-    const Vec2 away = glm::abs(pointer - screenPosition());
-    return std::max(away.x, away.y) < hitSize / 2;
+    return glm::distance(pointer, screenPosition()) < screenHitRadius();
 }
 
 void WordController::select(int place) {
