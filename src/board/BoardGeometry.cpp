@@ -77,7 +77,7 @@ Vec2 tilePlace(int index, int letterCount) {
 }
 
 float tileHitRadius(std::span<const Vec2> places, float discRadius) {
-    float radius = discRadius;
+    float radius = discRadius + strokeBow;
     for (const Vec2 tile : places) {
         for (const Vec2 from : places) {
             if (from == tile) continue;
@@ -88,6 +88,12 @@ float tileHitRadius(std::span<const Vec2> places, float discRadius) {
         }
     }
     return radius;
+}
+
+float tileHitRadius(int letterCount) {
+    std::vector<Vec2> places;
+    for (int k = 0; k < letterCount; ++k) places.push_back(tilePlace(k, letterCount));
+    return tileHitRadius(places, tileDiscDiameter / 2 * tileScale(letterCount));
 }
 
 std::vector<Vec2> pointsAlong(Vec2 from, Vec2 to, float step) {

@@ -21,11 +21,15 @@ Vec2 tilePlace(int index, int letterCount);
 /// The selection disc drawn behind a tile's letter, before the tile's scale.
 constexpr float tileDiscDiameter = 144;
 /// How far a stroke between two tiles may bow out at its middle, toward a tile that it passes, and still miss it.
+/// It is also the slack around a drawn disc that still catches the finger.
 constexpr float strokeBow = 28;
 /// The radius of the round area that catches the finger, for tiles at these places whose drawn disc has this radius:
-/// the disc itself, unless the wheel is so crowded that a stroke bowed by `strokeBow` would then catch a tile between
-/// two others. So no two areas overlap, and no straight stroke between two tiles meets a third.
+/// the disc and `strokeBow` around it, less where the wheel is so crowded that a stroke bowed by `strokeBow` would
+/// then catch a tile between two others. So no two areas overlap, and no straight stroke between two tiles meets a
+/// third.
 float tileHitRadius(std::span<const Vec2> places, float discRadius);
+/// The same for a wheel of `letterCount` tiles at their places, as drawn at their scale: in canvas units.
+float tileHitRadius(int letterCount);
 /// Steps along a stroke from `from` to `to`, no step longer than `step`: the points after `from`, `to` included.
 /// A stroke of no length gives `to` alone.
 std::vector<Vec2> pointsAlong(Vec2 from, Vec2 to, float step);

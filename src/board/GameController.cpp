@@ -85,7 +85,7 @@ void GameController::CreateKeyWord() {
     } else {
         for (int k = count - 1; k >= 0; --k) InstanceKeyWord(letters[k], tilePlace(-k, places));
     }
-    const float hitRadius = tileHitRadius(tg, tileDiscDiameter / 2 * LocalScale.x) / LocalScale.x;
+    const float hitRadius = tileHitRadius(count) / LocalScale.x;
     for (const auto& key : ListKeyWord) key->hitRadius = hitRadius;
 }
 

@@ -55,10 +55,11 @@ void LineDrawer::onUpdate(float /*dt*/) {
             if (!nodes.empty()) dropSwipe();
             swiping_.reset();
         }
-        for (Finger& finger : fingers_) finger.forgetPath();
+        for (Finger& finger : fingers_) finger.skip();
     } else {
         readFingers();
     }
+    for (Finger& finger : fingers_) finger.forgetRead();
     // One lifted within the pause is still to be read.
     const bool isPaused = level.isEnbleSlideLine && !creator.isGateOpen();
     std::erase_if(fingers_, [&](const Finger& finger) { return finger.isLifted && (finger.isIgnored || !isPaused); });
@@ -67,6 +68,13 @@ void LineDrawer::onUpdate(float /*dt*/) {
         creator.timeRunAnimation = engine().time.now;
         nudge();
     }
+}
+
+void LineDrawer::Finger::forgetRead() {
+    // Two points tell the direction.
+    const std::size_t forgotten = read > 2 ? read - 2 : 0;
+    path.erase(path.begin(), path.begin() + static_cast<std::ptrdiff_t>(forgotten));
+    read -= forgotten;
 }
 
 LineDrawer::Finger* LineDrawer::swipingFinger() {
@@ -78,6 +86,7 @@ LineDrawer::Finger* LineDrawer::swipingFinger() {
 void LineDrawer::trackFingers() {
     const std::vector<InputPointer>& pointers = engine().input.pointers();
     for (Finger& finger : fingers_) {
+        finger.isResting = true;
         if (std::ranges::find(pointers, finger.id, &InputPointer::id) == pointers.end()) finger.isLifted = true;
     }
     for (const InputPointer& pointer : pointers) {
@@ -87,15 +96,18 @@ void LineDrawer::trackFingers() {
             meet(pointer);
             continue;
         }
-        if (pointer.state.position != finger->path.back()) finger->path.push_back(pointer.state.position);
+        if (pointer.state.position != finger->path.back()) {
+            finger->path.push_back(pointer.state.position);
+            finger->isResting = false;
+        }
         finger->isLifted = !pointer.state.held;
     }
 }
 
 // There is one swipe at a time, and it is the finger's that started it. Another finger put down meanwhile is not read.
 void LineDrawer::meet(const InputPointer& pointer) {
-    Finger& finger =
-        fingers_.emplace_back(Finger{pointer.id, ++fingersMet_, {pointer.state.position}, !pointer.state.held});
+    Finger& finger = fingers_.emplace_back(Finger{
+        .id = pointer.id, .serial = ++fingersMet_, .path = {pointer.state.position}, .isLifted = !pointer.state.held});
     // While the tiles are still coming in, where it was pressed is not where they will be.
     finger.isIgnored = swipingFinger() || !LineCreator::instance->haveTilesLanded();
 }
@@ -107,21 +119,26 @@ void LineDrawer::abandonSwipe() {
 
 void LineDrawer::readFingers() {
     if (Finger* swiping = swipingFinger()) {
-        if (!swiping->isIgnored) follow(swiping->path);
+        if (!swiping->isIgnored) follow(*swiping);
         if (swiping->isLifted) {
             if (!std::exchange(swiping->isIgnored, true)) release();
             swiping_.reset();
         }
-        for (Finger& finger : fingers_) finger.forgetPath();
+        for (Finger& finger : fingers_) {
+            if (&finger != swiping) finger.skip();
+        }
         return;
     }
     swiping_.reset();
     // A finger that went down within the pause is read from its press once the pause is over.
     if (!LineCreator::instance->isGateOpen()) return;
     for (Finger& finger : fingers_) {
-        if (!finger.isIgnored) follow(finger.path);
         const Vec2 press = finger.path.front();
-        finger.forgetPath();
+        if (finger.isIgnored) {
+            finger.skip();
+        } else {
+            follow(finger);
+        }
         // Read to its end.
         if (finger.isLifted) finger.isIgnored = true;
         if (nodes.empty()) continue;
@@ -134,7 +151,7 @@ void LineDrawer::readFingers() {
     }
 }
 
-void LineDrawer::follow(std::span<const Vec2> path) {
+void LineDrawer::follow(Finger& finger) {
     GameController& level = *GameController::instance;
     std::vector<TileArea> areas;
     std::vector<int> swipe(nodes.size());
@@ -143,7 +160,9 @@ void LineDrawer::follow(std::span<const Vec2> path) {
         areas.push_back({tile.screenPosition(), tile.screenHitRadius()});
         if (tile.isClick) swipe.at(tile.indexClick - 1) = index;
     }
-    readSwipe(areas, path, swipe, [&](const SwipeChange& change) {
+    // A finger that stops has not turned since.
+    const bool isComplete = finger.isLifted || finger.isResting;
+    finger.read = readSwipe(areas, finger.path, finger.read, isComplete, swipe, [&](const SwipeChange& change) {
         if (!change.isAdded) {
             takeBackLastLetter();
             return true;
@@ -155,7 +174,7 @@ void LineDrawer::follow(std::span<const Vec2> path) {
     if (nodes.empty()) return;
     ClearPoints();
     for (const Vec2 centre : nodes) AddNewPoint(centre);
-    AddNewPoint(toCanvasUnits(path.back()));
+    AddNewPoint(toCanvasUnits(finger.path.back()));
 }
 
 void LineDrawer::select(WordController& tile) {

@@ -34,9 +34,6 @@ public:
     /// Fails since the last new word or nudge.
     int countWrong = 0;
 
-    /// Reads a finger's way across the wheel (`readSwipe`), and draws the line to where it ends. The first point is
-    /// the press, or was read already.
-    void follow(std::span<const Vec2> path);
     void AddNewPoint(Vec2 point);
     void ClearPoints();
     static std::string ReturnWord(const std::vector<WordClass>& letters);
@@ -58,13 +55,19 @@ private:
         int id = 0;
         /// Counts the fingers met, so that one lifted and put down again is another.
         int serial = 0;
-        /// Where it has been since it was last read, oldest first. The first point is the press, or was read already.
+        /// Where it has been: the points read last, which tell where it came from, and then those still to read.
         std::vector<Vec2> path;
+        std::size_t read = 0;
         bool isLifted = false;
+        /// It stood still in this frame.
+        bool isResting = false;
         /// Not read until it is lifted.
         bool isIgnored = false;
 
-        void forgetPath() { path.erase(path.begin(), path.end() - 1); }
+        /// Passes over what it has done so far unread.
+        void skip() { read = path.size(); }
+        /// Forgets what has been read, but for where it came from.
+        void forgetRead();
     };
 
     // The swipe: LineDrawer.cpp
@@ -75,6 +78,8 @@ private:
     void meet(const InputPointer& pointer);
     void readFingers();
     Finger* swipingFinger();
+    /// Reads a finger's way across the wheel (`readSwipe`) and draws the line to where the finger is.
+    void follow(Finger& finger);
     void select(WordController& tile);
     void takeBackLastLetter();
     void release();

@@ -54,9 +54,8 @@ TEST(BoardGeometry, AStraightDragBetweenTwoTilesCatchesNoThird) {
     for (int count = 3; count <= 9; ++count) {
         std::vector<Vec2> places;
         for (int k = 0; k < count; ++k) places.push_back(tilePlace(k, count));
-        const float disc = tileDiscDiameter / 2 * tileScale(count);
-        const float radius = tileHitRadius(places, disc);
-        EXPECT_LE(radius, disc) << count;
+        const float radius = tileHitRadius(count);
+        EXPECT_LE(radius, tileDiscDiameter / 2 * tileScale(count) + strokeBow) << count;
         // A finger that passes within 22 pixels of a centre, in a window 960 high, is on the tile.
         if (count <= 7) {
             EXPECT_GE(radius, 44) << count;

@@ -47,6 +47,8 @@ TEST_F(SwipeTest, MovingBackDropsOnlyTheLastLetter) {
     trace("STAS");
     EXPECT_EQ(strip(), "STA");
     move(tile('T'));
+    // The way there is read once the finger is seen to stop or to go on, which tells whether it turned.
+    step();
     EXPECT_EQ(strip(), "ST");
     EXPECT_TRUE(heard("ListPointBack-2"));
     move(tile('A'));
