@@ -20,10 +20,6 @@ float WordController::screenHitRadius() const {
     return glm::length((viewOf(node()) * node().world()).direction({hitRadius, 0}));
 }
 
-bool WordController::isHit(Vec2 pointer) const {
-    return glm::distance(pointer, screenPosition()) < screenHitRadius();
-}
-
 void WordController::select(int place) {
     const BoardTheme& theme = BoardLinks::instance->theme;
     isClick = true;

@@ -25,7 +25,6 @@ public:
     Vec2 screenPosition() const;
     /// `hitRadius` on the screen, as the tile is drawn now.
     float screenHitRadius() const;
-    bool isHit(Vec2 pointer) const;
     void select(int place);
     void deselect();
     void RunSwap(float time);

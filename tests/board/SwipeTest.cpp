@@ -89,9 +89,13 @@ TEST_F(SwipeTest, NoSwipeStartsRightAfterAnotherOrWhileSwitchedOffOrCovered) {
         return selected;
     };
     EXPECT_TRUE(pressSelects());
+    heard("CancelMatch");
     EXPECT_FALSE(pressSelects());
-
+    // The press waits for the pause to end, and is then read from its own tile.
+    EXPECT_FALSE(heard("CancelMatch"));
     run(0.3f);
+    EXPECT_TRUE(heard("CancelMatch"));
+
     level().isEnbleSlideLine = false;
     EXPECT_FALSE(pressSelects());
 

@@ -125,10 +125,13 @@ TEST_F(WheelJourney, AFingerRestingOnTheScreenStopsNoSwipe) {
     player.down(thumb, 2);
     EXPECT_EQ(stroke(movesThrough(tilesOf("UNDO"), 4), 1), "UNDO");
     // A second finger on the wheel during a swipe is not read, then or later.
-    player.down(tileOf('B'), 1);
+    const Way bud = movesThrough(tilesOf("BUD"), 4);
+    player.down(bud.front(), 1);
     player.down(tileOf('D'), 3);
     for (const Vec2 point : movesThrough(tilesOf("DUB"), 4)) player.move(point, 3);
-    EXPECT_EQ(hold(movesThrough(tilesOf("BUD"), 4), 1), "BUD");
+    for (std::size_t k = 1; k < bud.size(); ++k) player.move(bud[k], 1);
+    player.step();
+    EXPECT_EQ(lit(), "BUD");
     player.up(1);
     player.wait(0.3f);
     for (const Vec2 point : movesThrough(tilesOf("DUN"), 4)) player.move(point, 3);
