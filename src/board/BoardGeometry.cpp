@@ -11,16 +11,13 @@ namespace spellbough {
 namespace {
 
 constexpr float wheelRadius = 225;
-constexpr float largestHitBox = 190;
-/// Left free around a hit box, because no finger draws a perfectly straight line.
-constexpr float hitBoxSlack = 12;
 constexpr int samplesPerPoint = 20;
 constexpr int largestCell = 180;
 
-/// The side of the square around `centre` that just touches the line through `a` and `b`.
-float squareTouchingLine(Vec2 centre, Vec2 a, Vec2 b) {
-    const Vec2 normal = rotated(b - a, 90);
-    return 2 * std::abs(glm::dot(centre - a, normal)) / (std::abs(normal.x) + std::abs(normal.y));
+float distanceToStroke(Vec2 point, Vec2 from, Vec2 to) {
+    const Vec2 along = to - from;
+    const float t = std::clamp(glm::dot(point - from, along) / glm::dot(along, along), 0.f, 1.f);
+    return glm::distance(point, from + t * along);
 }
 
 /// The points with one more at each end, which sets the curve's direction there.
@@ -79,19 +76,32 @@ Vec2 tilePlace(int index, int letterCount) {
     return rotated({0, wheelRadius}, static_cast<float>(-index * wholeDegrees));
 }
 
-float tileHitSize(std::span<const Vec2> places) {
-    float side = largestHitBox + hitBoxSlack;
+float tileHitRadius(std::span<const Vec2> places, float discRadius) {
+    float radius = discRadius + strokeBow;
     for (const Vec2 tile : places) {
         for (const Vec2 from : places) {
             if (from == tile) continue;
-            const Vec2 apart = glm::abs(from - tile);
-            side = std::min(side, std::max(apart.x, apart.y));
+            radius = std::min(radius, glm::distance(from, tile) / 2);
             for (const Vec2 to : places) {
-                if (to != tile && to != from) side = std::min(side, squareTouchingLine(tile, from, to));
+                if (to != tile && to != from) radius = std::min(radius, distanceToStroke(tile, from, to) - strokeBow);
             }
         }
     }
-    return side - hitBoxSlack;
+    return radius;
+}
+
+float tileHitRadius(int letterCount) {
+    std::vector<Vec2> places;
+    for (int k = 0; k < letterCount; ++k) places.push_back(tilePlace(k, letterCount));
+    return tileHitRadius(places, tileDiscDiameter / 2 * tileScale(letterCount));
+}
+
+std::vector<Vec2> pointsAlong(Vec2 from, Vec2 to, float step) {
+    const int count = std::max(1, static_cast<int>(std::ceil(glm::distance(from, to) / step)));
+    std::vector<Vec2> points;
+    points.reserve(count);
+    for (int k = 1; k <= count; ++k) points.push_back(glm::mix(from, to, static_cast<float>(k) / count));
+    return points;
 }
 
 std::vector<Vec2> DrawPathHelper(std::span<const Vec2> points) {

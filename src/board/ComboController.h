@@ -17,6 +17,8 @@ public:
 
     /// `isMustRun` asks for the banner even though the level goes on.
     void ShowComBoAll(int CountCombo, std::string_view word, bool isMustRun);
+    /// A wrong word has ended the streak, which is shown no longer.
+    void EndStreak() { streakShown.emit(0); }
     void Initialize();
     void HandleEvent(const std::string& event);
     void Open() { node().setActive(true); }

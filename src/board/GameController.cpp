@@ -3,6 +3,7 @@
 #include "board/BoardGeometry.h"
 #include "board/BoardLinks.h"
 #include "board/LevelCursor.h"
+#include "board/LineDrawer.h"
 #include "board/ListAnswerController.h"
 #include "core/Bridge.h"
 #include "core/GameManager.h"
@@ -84,8 +85,8 @@ void GameController::CreateKeyWord() {
     } else {
         for (int k = count - 1; k >= 0; --k) InstanceKeyWord(letters[k], tilePlace(-k, places));
     }
-    const float hitSize = tileHitSize(tg);
-    for (const auto& key : ListKeyWord) key->hitSize = hitSize;
+    const float hitRadius = tileHitRadius(count) / LocalScale.x;
+    for (const auto& key : ListKeyWord) key->hitRadius = hitRadius;
 }
 
 void GameController::InstanceKeyWord(KeyWord letter, Vec2 place) {
@@ -99,6 +100,8 @@ void GameController::InstanceKeyWord(KeyWord letter, Vec2 place) {
 }
 
 void GameController::SwapRandomListWord(float time) {
+    // The tiles would slide under the finger.
+    if (LineDrawer::instance) LineDrawer::instance->abandonSwipe();
     RandomListPotision(tg);
     for (std::size_t k = 0; k < tg.size(); ++k) {
         ListKeyWord[k]->NewPosition = tg[k];

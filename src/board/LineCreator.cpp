@@ -1,8 +1,8 @@
 #include "board/LineCreator.h"
 
 #include "board/GameController.h"
-#include "board/LineDrawer.h"
 #include "engine/Engine.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/PointerRouter.h"
 
 namespace spellbough {
@@ -26,15 +26,14 @@ void LineCreator::onStart() {
     timeRunAnimation = engine().time.now;
 }
 
-void LineCreator::onUpdate(float /*dt*/) {
-    const PointerState& pointer = engine().input.pointer();
-    if (!pointer.pressed || !isInPlay(*GameController::instance) || !isGateOpen()) return;
-    mousePosition = pointer.position;
-    if (!isEnibleLine) isEnibleLine = Line->get<LineDrawer>()->selectTileAt(mousePosition);
-}
-
 bool LineCreator::isGateOpen() const {
     return engine().time.now - timeRunAnimation >= pauseBetweenSwipes;
+}
+
+bool LineCreator::haveTilesLanded() const {
+    const Handle<Node>& tiles = GameController::instance->ParentKeyWord;
+    const Animator* entrance = tiles ? tiles->get<Animator>() : nullptr;
+    return !entrance || (entrance->state() == "Show" && entrance->isFinished());
 }
 
 bool LineCreator::isCovered(Vec2 point) const {
@@ -44,7 +43,7 @@ bool LineCreator::isCovered(Vec2 point) const {
 
 bool LineCreator::canSwipe() const {
     const GameController& level = *GameController::instance;
-    return isInPlay(level) && std::ranges::none_of(level.ListKeyWord, [this](const auto& tile) {
+    return isInPlay(level) && haveTilesLanded() && std::ranges::none_of(level.ListKeyWord, [this](const auto& tile) {
                return isCovered(tile->screenPosition());
            });
 }

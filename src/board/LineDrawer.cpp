@@ -5,6 +5,7 @@
 #include "board/LevelCursor.h"
 #include "board/LineCreator.h"
 #include "board/ListAnswerController.h"
+#include "board/SwipeReading.h"
 #include "board/WordResultController.h"
 #include "core/SoundController.h"
 #include "engine/Engine.h"
@@ -47,15 +48,21 @@ void LineDrawer::onUpdate(float /*dt*/) {
         creator.node().setActive(false);
         return;
     }
-    const PointerState& pointer = engine().input.pointer();
+    trackFingers();
     if (!level.isEnbleSlideLine()) {
         // A popup has frozen the wheel under the finger. Letting go there is no word, and must not join the next.
-        if (!nodes.empty() && !pointer.held) dropSwipe();
-        return;
+        if (const Finger* finger = swipingFinger(); finger && finger->isLifted) {
+            if (!nodes.empty()) dropSwipe();
+            swiping_.reset();
+        }
+        for (Finger& finger : fingers_) finger.skip();
+    } else {
+        readFingers();
     }
-
-    if (creator.isGateOpen() && pointer.held) hold(pointer.position);
-    if (creator.isGateOpen() && pointer.released) release();
+    for (Finger& finger : fingers_) finger.forgetRead();
+    // One lifted within the pause is still to be read.
+    const bool isPaused = level.isEnbleSlideLine() && !creator.isGateOpen();
+    std::erase_if(fingers_, [&](const Finger& finger) { return finger.isLifted && (finger.isIgnored || !isPaused); });
     // A nudge closes the gate, which must not swallow the release of a swipe.
     if (nodes.empty() && engine().time.now - creator.timeRunAnimation >= idleSecondsBeforeNudge) {
         creator.timeRunAnimation = engine().time.now;
@@ -63,39 +70,127 @@ void LineDrawer::onUpdate(float /*dt*/) {
     }
 }
 
-void LineDrawer::hold(Vec2 pointer) {
-    takeBackLetterAt(pointer);
-    selectTileAt(pointer);
+void LineDrawer::Finger::forgetRead() {
+    // Two points tell the direction.
+    const std::size_t forgotten = read > 2 ? read - 2 : 0;
+    path.erase(path.begin(), path.begin() + static_cast<std::ptrdiff_t>(forgotten));
+    read -= forgotten;
+}
+
+LineDrawer::Finger* LineDrawer::swipingFinger() {
+    const auto finger =
+        std::ranges::find(fingers_, swiping_, [](const Finger& each) { return std::optional(each.serial); });
+    return finger == fingers_.end() ? nullptr : &*finger;
+}
+
+void LineDrawer::trackFingers() {
+    const std::vector<InputPointer>& pointers = engine().input.pointers();
+    for (Finger& finger : fingers_) {
+        finger.isResting = true;
+        if (std::ranges::find(pointers, finger.id, &InputPointer::id) == pointers.end()) finger.isLifted = true;
+    }
+    for (const InputPointer& pointer : pointers) {
+        const auto finger =
+            std::ranges::find_if(fingers_, [&](const Finger& each) { return each.id == pointer.id && !each.isLifted; });
+        if (finger == fingers_.end() || pointer.state.pressed) {
+            meet(pointer);
+            continue;
+        }
+        if (pointer.state.position != finger->path.back()) {
+            finger->path.push_back(pointer.state.position);
+            finger->isResting = false;
+        }
+        finger->isLifted = !pointer.state.held;
+    }
+}
+
+// There is one swipe at a time, and it is the finger's that started it. Another finger put down meanwhile is not read.
+void LineDrawer::meet(const InputPointer& pointer) {
+    Finger& finger = fingers_.emplace_back(Finger{
+        .id = pointer.id, .serial = ++fingersMet_, .path = {pointer.state.position}, .isLifted = !pointer.state.held});
+    // While the tiles are still coming in, where it was pressed is not where they will be.
+    finger.isIgnored = swipingFinger() || !LineCreator::instance->haveTilesLanded();
+}
+
+void LineDrawer::abandonSwipe() {
+    if (!nodes.empty()) dropSwipe();
+    for (Finger& finger : fingers_) finger.isIgnored = true;
+}
+
+void LineDrawer::readFingers() {
+    if (Finger* swiping = swipingFinger()) {
+        if (!swiping->isIgnored) follow(*swiping);
+        if (swiping->isLifted) {
+            if (!std::exchange(swiping->isIgnored, true)) release();
+            swiping_.reset();
+        }
+        for (Finger& finger : fingers_) {
+            if (&finger != swiping) finger.skip();
+        }
+        return;
+    }
+    swiping_.reset();
+    // A finger that went down within the pause is read from its press once the pause is over.
+    if (!LineCreator::instance->isGateOpen()) return;
+    for (Finger& finger : fingers_) {
+        const Vec2 press = finger.path.front();
+        if (finger.isIgnored) {
+            finger.skip();
+        } else {
+            follow(finger);
+        }
+        // Read to its end.
+        if (finger.isLifted) finger.isIgnored = true;
+        if (nodes.empty()) continue;
+        LineCreator::instance->isEnibleLine = true;
+        LineCreator::instance->mousePosition = press;
+        // The others wait: for the next pause to end, if this swipe is already over.
+        if (!finger.isLifted) swiping_ = finger.serial;
+        if (finger.isLifted) release();
+        return;
+    }
+}
+
+void LineDrawer::follow(Finger& finger) {
+    GameController& level = *GameController::instance;
+    std::vector<TileArea> areas;
+    std::vector<int> swipe(nodes.size());
+    for (int index = 0; index < std::ssize(level.ListKeyWord); ++index) {
+        const WordController& tile = *level.ListKeyWord[index];
+        areas.push_back({tile.screenPosition(), tile.screenHitRadius()});
+        if (tile.isClick) swipe.at(tile.indexClick - 1) = index;
+    }
+    // A finger that stops has not turned since.
+    const bool isComplete = finger.isLifted || finger.isResting;
+    finger.read = readSwipe(areas, finger.path, finger.read, isComplete, swipe, [&](const SwipeChange& change) {
+        if (!change.isAdded) {
+            takeBackLastLetter();
+            return true;
+        }
+        if (LineCreator::instance->isCovered(change.point)) return false;
+        select(*level.ListKeyWord[change.tile]);
+        return true;
+    });
     if (nodes.empty()) return;
     ClearPoints();
     for (const Vec2 centre : nodes) AddNewPoint(centre);
-    AddNewPoint(toCanvasUnits(pointer));
+    AddNewPoint(toCanvasUnits(finger.path.back()));
 }
 
-bool LineDrawer::selectTileAt(Vec2 pointer) {
+void LineDrawer::select(WordController& tile) {
     GameController& level = *GameController::instance;
-    const auto tile =
-        std::ranges::find_if(level.ListKeyWord, [=](const auto& key) { return !key->isClick && key->isHit(pointer); });
-    if (tile == level.ListKeyWord.end() || LineCreator::instance->isCovered(pointer)) return false;
-
     playNote(SoundController::instance->ListPointTouch, countPointTouch++, 0.65f);
-    nodes.push_back(toCanvasUnits((*tile)->screenPosition()));
-    (*tile)->select(static_cast<int>(nodes.size()));
-    level.ListWordResult.push_back({(*tile)->currentCode});
+    nodes.push_back(toCanvasUnits(tile.screenPosition()));
+    tile.select(static_cast<int>(nodes.size()));
+    level.ListWordResult.push_back({tile.currentCode});
     WordResultController::instance->LoadDataWordResult(level.ListWordResult);
-    return true;
 }
 
-// Moving back onto the tile before the last one drops the last.
-void LineDrawer::takeBackLetterAt(Vec2 pointer) {
+void LineDrawer::takeBackLastLetter() {
     GameController& level = *GameController::instance;
-    const auto tileAt = [&level](std::size_t place) {
-        return *std::ranges::find(level.ListKeyWord, static_cast<int>(place),
-                                  [](const auto& tile) { return tile->indexClick; });
-    };
-    if (nodes.size() < 2 || !tileAt(nodes.size() - 1)->isHit(pointer)) return;
-
-    tileAt(nodes.size())->deselect();
+    const auto last = std::ranges::find(level.ListKeyWord, static_cast<int>(nodes.size()),
+                                        [](const auto& tile) { return tile->indexClick; });
+    (*last)->deselect();
     nodes.pop_back();
     level.ListWordResult.pop_back();
     WordResultController::instance->LoadDataWordResult(level.ListWordResult);

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "board/ComboController.h"
+#include "board/WordController.h"
 #include "core/Records.h"
+#include "engine/input/Input.h"
 #include "engine/render/Polyline.h"
+
+#include <span>
 
 namespace spellbough {
 
@@ -30,12 +34,13 @@ public:
     /// Fails since the last new word or nudge.
     int countWrong = 0;
 
-    /// Adds the tile under the pointer to the swipe, if there is a free one.
-    bool selectTileAt(Vec2 pointer);
     void AddNewPoint(Vec2 point);
     void ClearPoints();
     static std::string ReturnWord(const std::vector<WordClass>& letters);
 
+    /// Ends the swipe in progress unjudged, before the tiles or the strip change under it. The fingers down now are
+    /// not read again until they are lifted.
+    void abandonSwipe();
     /// Judges a word that a revealed cell has completed.
     void CheckCombo(const std::string& word);
     /// Silently marks a word that restored cells have completed.
@@ -44,17 +49,49 @@ public:
 private:
     enum class Verdict { NewAnswer, OldAnswer, NewBonus, OldBonus, Fail };
 
+    /// A pointer as the wheel follows it.
+    struct Finger {
+        /// Its pointer's.
+        int id = 0;
+        /// Counts the fingers met, so that one lifted and put down again is another.
+        int serial = 0;
+        /// Where it has been: the points read last, which tell where it came from, and then those still to read.
+        std::vector<Vec2> path;
+        std::size_t read = 0;
+        bool isLifted = false;
+        /// It stood still in this frame.
+        bool isResting = false;
+        /// Not read until it is lifted.
+        bool isIgnored = false;
+
+        /// Passes over what it has done so far unread.
+        void skip() { read = path.size(); }
+        /// Forgets what has been read, but for where it came from.
+        void forgetRead();
+    };
+
     // The swipe: LineDrawer.cpp
     void onCreate() override;
     void onStart() override;
     void onUpdate(float dt) override;
-    void hold(Vec2 pointer);
-    void takeBackLetterAt(Vec2 pointer);
+    void trackFingers();
+    void meet(const InputPointer& pointer);
+    void readFingers();
+    Finger* swipingFinger();
+    /// Reads a finger's way across the wheel (`readSwipe`) and draws the line to where the finger is.
+    void follow(Finger& finger);
+    void select(WordController& tile);
+    void takeBackLastLetter();
     void release();
     void endSwipe();
     /// Ends the swipe in progress without judging it.
     void dropSwipe();
     void nudge();
+
+    std::vector<Finger> fingers_;
+    int fingersMet_ = 0;
+    /// The serial of the finger that started the swipe in progress. It holds the wheel until it is lifted.
+    std::optional<int> swiping_;
 
     // The judgement: LineDrawerJudgement.cpp
     static Verdict judge(const std::string& word);

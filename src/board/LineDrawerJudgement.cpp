@@ -97,7 +97,10 @@ void LineDrawer::fail() {
     SoundController& sound = *SoundController::instance;
     // Lifting the finger from the first letter is a change of mind, not a wrong word.
     const bool isWord = ResultCurrent.size() > 1;
-    if (isWord) CountCombo = 0;
+    if (isWord) {
+        CountCombo = 0;
+        combo->EndStreak();
+    }
     sound.PlayRandomSfx(isWord ? sound.WrongMatch : sound.CancelMatch, 1);
     WordResultController::instance->ClearWordFail();
     if (++countWrong == failsBeforeNudge) nudge();
@@ -131,7 +134,8 @@ void LineDrawer::CheckCombo(const std::string& word) {
         GameController::instance->addFoundWord(answer);
         ListAnswerController::instance->DelayShowKeyHint(answer);
         praise();
-        WordResultController::instance->ClearWord();
+        // The strip holds the letters of a swipe in progress, if there is one, and not this word.
+        if (nodes.empty()) WordResultController::instance->ClearWord();
     } else if (verdict == Verdict::NewBonus) {
         acceptBonusWord();
     }

@@ -1,5 +1,6 @@
 #include "board/BoardLinks.h"
 #include "board/GameController.h"
+#include "board/LineDrawer.h"
 #include "board/ListAnswerController.h"
 #include "core/Bridge.h"
 #include "core/GameManager.h"
@@ -26,6 +27,8 @@ std::vector<LocationWord*> ListAnswerController::hintableCells() const {
 }
 
 void ListAnswerController::revealByHint(LocationWord& cell) {
+    // The word that the cell completes takes the strip.
+    LineDrawer::instance->abandonSwipe();
     const auto together = StStorageLocal::transaction();
     show(cell, "CollectHint");
     cell.isActive = true;

@@ -16,9 +16,8 @@ Vec2 WordController::screenPosition() const {
     return viewOf(node())(node().worldPosition());
 }
 
-bool WordController::isHit(Vec2 pointer) const {
-    const Vec2 away = glm::abs(pointer - screenPosition());
-    return std::max(away.x, away.y) < hitSize / 2;
+float WordController::screenHitRadius() const {
+    return glm::length((viewOf(node()) * node().world()).direction({hitRadius, 0}));
 }
 
 void WordController::select(int place) {

@@ -13,8 +13,8 @@ public:
     Handle<Text> text;
     /// The disc behind the letter, shown while the tile is selected.
     Handle<Image> selection;
-    /// The side of the square that catches the finger, in pixels.
-    float hitSize = 0;
+    /// The radius of the round area that catches the finger, in the tile's own units, as the selection disc is drawn.
+    float hitRadius = 0;
     /// The tile is part of the swipe in progress, at this place in it counted from 1.
     bool isClick = false;
     int indexClick = 0;
@@ -23,7 +23,8 @@ public:
     Color colorText;
 
     Vec2 screenPosition() const;
-    bool isHit(Vec2 pointer) const;
+    /// `hitRadius` on the screen, as the tile is drawn now.
+    float screenHitRadius() const;
     void select(int place);
     void deselect();
     void RunSwap(float time);

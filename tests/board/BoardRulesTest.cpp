@@ -54,21 +54,31 @@ TEST(BoardGeometry, AStraightDragBetweenTwoTilesCatchesNoThird) {
     for (int count = 3; count <= 9; ++count) {
         std::vector<Vec2> places;
         for (int k = 0; k < count; ++k) places.push_back(tilePlace(k, count));
-        const float side = tileHitSize(places);
+        const float radius = tileHitRadius(count);
+        EXPECT_LE(radius, tileDiscDiameter / 2 * tileScale(count) + strokeBow) << count;
+        // A finger that passes within 22 pixels of a centre, in a window 960 high, is on the tile.
         if (count <= 7) {
-            EXPECT_GE(side, 100) << count;
+            EXPECT_GE(radius, 44) << count;
         }
         for (const Vec2 from : places) {
             for (const Vec2 to : places) {
                 for (int percent = 0; percent <= 100; ++percent) {
                     const Vec2 finger = glm::mix(from, to, static_cast<float>(percent) / 100);
-                    const auto hits = [&](Vec2 tile) { return Rect::around(tile, Vec2(side)).contains(finger); };
+                    const auto hits = [&](Vec2 tile) { return glm::distance(tile, finger) < radius; };
                     ASSERT_LE(std::ranges::count_if(places, hits), 1) << count;
                     ASSERT_EQ(std::ranges::count_if(places, hits), hits(from) || hits(to)) << count;
                 }
             }
         }
     }
+}
+
+TEST(BoardGeometry, AStrokeIsWalkedInStepsNoLongerThanAsked) {
+    const std::vector<Vec2> steps = pointsAlong({0, 0}, {10, 0}, 3);
+    ASSERT_EQ(steps.size(), 4U);
+    EXPECT_FLOAT_EQ(steps.front().x, 2.5f);
+    EXPECT_EQ(steps.back(), Vec2(10, 0));
+    EXPECT_EQ(pointsAlong({4, 4}, {4, 4}, 3), std::vector{Vec2(4, 4)});
 }
 
 TEST(BoardGeometry, TheSwipeLineBendsThroughEveryPoint) {

@@ -56,7 +56,7 @@ TEST_F(GridTest, ALevelGoesOnWhereItWasLeft) {
 TEST_F(GridTest, AWordFoundInAnEarlierVisitIsNoNewFindWhileItsCellsSweepIn) {
     reach(2);
     GameManager::saveCurrentLevel({2, {{0, 3}, {1, 3}, {2, 3}}, 5});
-    enter(2, 0.26f);
+    enter(2, 0.5f);
     down(tile('R'));
     move(tile('A'));
     move(tile('T'));

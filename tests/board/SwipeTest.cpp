@@ -47,6 +47,8 @@ TEST_F(SwipeTest, MovingBackDropsOnlyTheLastLetter) {
     trace("STAS");
     EXPECT_EQ(strip(), "STA");
     move(tile('T'));
+    // The way there is read once the finger is seen to stop or to go on, which tells whether it turned.
+    step();
     EXPECT_EQ(strip(), "ST");
     EXPECT_TRUE(heard("ListPointBack-2"));
     move(tile('A'));
@@ -87,9 +89,13 @@ TEST_F(SwipeTest, NoSwipeStartsRightAfterAnotherOrWhileAPopupIsComingOrCovers) {
         return selected;
     };
     EXPECT_TRUE(pressSelects());
+    heard("CancelMatch");
     EXPECT_FALSE(pressSelects());
-
+    // The press waits for the pause to end, and is then read from its own tile.
+    EXPECT_FALSE(heard("CancelMatch"));
     run(0.3f);
+    EXPECT_TRUE(heard("CancelMatch"));
+
     level().start(view->popups.turn(seconds(60)), "popup");
     run(0.1f);
     EXPECT_FALSE(pressSelects());

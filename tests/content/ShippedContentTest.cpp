@@ -1,4 +1,6 @@
+#include "board/BoardGeometry.h"
 #include "board/LetterGrid.h"
+#include "board/SwipeReading.h"
 #include "core/DataController.h"
 #include "levelgen/generator/LevelFiles.h"
 #include "levelgen/generator/LevelRules.h"
@@ -8,6 +10,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <random>
 #include <sstream>
 
 namespace spellbough {
@@ -105,6 +108,104 @@ TEST_F(ShippedLevels, GrowHarderWithoutLeaningOnTheSameWords) {
         }
         EXPECT_EQ(wheelSizes, stretch.wheelSizes) << "up to level " << stretch.lastLevel;
         EXPECT_EQ(mostAnswers, stretch.mostAnswers) << "up to level " << stretch.lastLevel;
+    }
+}
+
+/// A level's wheel as the finger meets it, in canvas units, with the letters in a given order around it.
+class Wheel {
+public:
+    explicit Wheel(std::string letters) : letters_(std::move(letters)) {
+        const int count = static_cast<int>(letters_.size());
+        for (int k = 0; k < count; ++k) areas_.push_back({tilePlace(k, count), tileHitRadius(count)});
+    }
+
+    /// The middles of the tiles that spell the word, each the first free one with its letter.
+    std::vector<Vec2> tilesOf(const std::string& word) const {
+        std::vector<Vec2> centres;
+        std::string free = letters_;
+        for (const char letter : FuncStr::upperCase(word)) {
+            const std::size_t tile = free.find(letter);
+            if (tile == std::string::npos) throw std::logic_error("the wheel lacks the letters of " + word);
+            centres.push_back(areas_[tile].centre);
+            free[tile] = '-';
+        }
+        return centres;
+    }
+    std::string read(std::span<const Vec2> path) const {
+        std::vector<int> swipe;
+        readSwipe(areas_, path, 0, true, swipe, [](const SwipeChange&) { return true; });
+        std::string word;
+        for (const int tile : swipe) word += letters_[tile];
+        return word;
+    }
+
+private:
+    std::string letters_;
+    std::vector<TileArea> areas_;
+};
+
+/// A finger that lands on each tile after this many moves.
+std::vector<Vec2> movesLandingOnEachTile(std::span<const Vec2> tiles, int moves) {
+    std::vector<Vec2> path{tiles.front()};
+    for (std::size_t k = 1; k < tiles.size(); ++k) {
+        for (int move = 1; move <= moves; ++move)
+            path.push_back(glm::mix(tiles[k - 1], tiles[k], static_cast<float>(move) / static_cast<float>(moves)));
+    }
+    return path;
+}
+
+/// A finger that goes through the tiles at an even pace, seen every `stride` along its way, the first time after
+/// `phase` of a stride; it stops on the last tile.
+std::vector<Vec2> steadyStroke(std::span<const Vec2> tiles, float stride, float phase) {
+    std::vector<Vec2> path{tiles.front()};
+    float along = phase * stride;
+    for (std::size_t k = 1; k < tiles.size(); ++k) {
+        const float length = glm::distance(tiles[k - 1], tiles[k]);
+        for (; along < length; along += stride) path.push_back(glm::mix(tiles[k - 1], tiles[k], along / length));
+        along -= length;
+    }
+    path.push_back(tiles.back());
+    return path;
+}
+
+/// The level's own order and a few shuffles of it.
+std::vector<std::string> wheelOrders(const std::string& letters) {
+    std::vector orders{letters};
+    std::mt19937 chance(static_cast<std::uint32_t>(letters.size()));
+    for (int shuffle = 0; shuffle < 3; ++shuffle) std::ranges::shuffle(orders.emplace_back(letters), chance);
+    return orders;
+}
+
+TEST_F(ShippedLevels, LetEveryWordBeSpelledAtAnyNumberOfMovesALetter) {
+    for (int id = 1; id <= std::ssize(levels); ++id) {
+        for (const std::string& order : wheelOrders(levels[id - 1].wheel)) {
+            const Wheel wheel(order);
+            for (const std::string& word : levels[id - 1].accepted) {
+                const std::vector<Vec2> tiles = wheel.tilesOf(word);
+                for (const int moves : {1, 2, 4, 10, 30}) {
+                    EXPECT_EQ(wheel.read(movesLandingOnEachTile(tiles, moves)), FuncStr::upperCase(word))
+                        << "level " << id << ", wheel " << order << ", " << moves << " moves a letter";
+                }
+            }
+        }
+    }
+}
+
+// Wherever its frames fall: the slowest of the wheels is the one of seven, where a stroke turns most sharply.
+TEST_F(ShippedLevels, LetEveryWordBeSpelledByAStrokeOfSixtyPixelsAFrame) {
+    // At 540 x 960, whose pixels are two canvas units.
+    constexpr float stride = 2 * 60;
+    for (int id = 1; id <= std::ssize(levels); ++id) {
+        for (const std::string& order : wheelOrders(levels[id - 1].wheel)) {
+            const Wheel wheel(order);
+            for (const std::string& word : levels[id - 1].accepted) {
+                const std::vector<Vec2> tiles = wheel.tilesOf(word);
+                for (const float phase : {0.f, 0.25f, 0.5f, 0.75f}) {
+                    EXPECT_EQ(wheel.read(steadyStroke(tiles, stride, phase)), FuncStr::upperCase(word))
+                        << "level " << id << ", wheel " << order << ", frames " << phase << " of a stride late";
+                }
+            }
+        }
     }
 }
 

@@ -88,6 +88,18 @@ TEST_F(Interface, ATapQuickerThanAFrameIsStillAPressAndThenARelease) {
     EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(Interface, AFingerLeftRestingKeepsNoLaterPressFromBeingThePointer) {
+    down(middle, 1);
+    down(middle + Vec2(300, 0), 2);
+    up(1);
+    down(middle, 1);
+    EXPECT_TRUE(world.input.pointer().pressed);
+    EXPECT_EQ(world.input.pointer().position, middle);
+    ASSERT_EQ(world.input.pointers().size(), 2U);
+    EXPECT_EQ(world.input.pointers()[0].id, 2);
+    EXPECT_TRUE(world.input.pointers()[1].state.pressed);
+}
+
 TEST_F(Interface, SomethingModalKeepsNewPressesFromTheGame) {
     button(canvas);
     world.input.interfaceOnly = true;

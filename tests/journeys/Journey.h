@@ -15,7 +15,8 @@ namespace spellbough {
 class Journey : public testing::Test {
 protected:
     Journey() = default;
-    explicit Journey(glm::ivec2 windowSize) : player{{.dataFolder = dataFolder.path(), .size = windowSize}} {}
+    explicit Journey(glm::ivec2 windowSize, std::uint64_t seed = 1)
+        : player{{.dataFolder = dataFolder.path(), .size = windowSize, .seed = seed}} {}
 
     static constexpr double secondsInDay = 24 * 60 * 60;
 

@@ -42,7 +42,8 @@ TEST_F(TutorialJourney, ANewPlayerFollowsTheHandThroughLevelOneToLevelTwo) {
     ASSERT_TRUE(sees("LEVEL 2"));
     press("_btnNextLEvel");
     ASSERT_TRUE(player.waitUntil([&] { return player.level() == 2 && player.canTap("_btnHint"); }));
-    EXPECT_TRUE(player.canSwipe());
+    // As soon as the tiles have come in with the buttons.
+    EXPECT_TRUE(player.waitUntil([&] { return player.canSwipe(); }, 0.4f));
     EXPECT_FALSE(player.canTap("_btnHinChoose"));
 }
 

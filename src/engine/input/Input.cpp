@@ -69,10 +69,14 @@ void Input::publish() {
         if (const auto shown = std::ranges::find(touches_, touch.fingerId, &Touch::fingerId); shown != touches_.end()) {
             *shown = touch;
         } else if (touch.phase == TouchPhase::Began && !interfaceOnly) {
-            if (touches_.empty() && !mouseShown) primaryFinger_ = touch.fingerId;
+            // A finger that rests on the screen does not keep the next press from being the pointer.
+            if (!primaryFinger_ && !mouseShown) primaryFinger_ = touch.fingerId;
             touches_.push_back(touch);
         }
     }
+    pointers_.clear();
+    if (mouseShown) pointers_.push_back({InputPointer::mouse, mouse_});
+    for (const Touch& touch : touches_) pointers_.push_back({touch.fingerId, touch.state()});
 
     if (const auto first = std::ranges::find(touches_, primaryFinger_, &Touch::fingerId); first != touches_.end()) {
         pointer_ = first->state();

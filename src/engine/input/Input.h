@@ -31,6 +31,14 @@ struct Touch {
     PointerState state() const { return {position, delta, phase == TouchPhase::Began, !lifted(), lifted()}; }
 };
 
+/// One pointer in this frame: the mouse or a finger.
+struct InputPointer {
+    static constexpr int mouse = -1;
+    /// A finger's id, or `mouse`.
+    int id = mouse;
+    PointerState state;
+};
+
 struct InputEvent {
     enum class Kind { Down, Move, Up, Cancel, Wheel };
     Kind kind = Kind::Move;
@@ -44,8 +52,10 @@ struct InputEvent {
 /// tap shows as a frame with a press and a later frame with a release.
 class Input {
 public:
-    /// The mouse's primary button, or the first finger down.
+    /// The mouse's primary button, or the finger that went down while no other was this pointer.
     const PointerState& pointer() const { return pointer_; }
+    /// The mouse while it is shown, and every finger shown, each on its own.
+    const std::vector<InputPointer>& pointers() const { return pointers_; }
     /// The mouse alone.
     const PointerState& mouse() const { return mouse_; }
     const std::vector<Touch>& touches() const { return touches_; }
@@ -74,6 +84,7 @@ private:
     std::vector<InputEvent> queue_;
     Devices devices_;
     PointerState pointer_;
+    std::vector<InputPointer> pointers_;
     PointerState mouse_;
     std::vector<Touch> touches_;
     std::optional<int> primaryFinger_;

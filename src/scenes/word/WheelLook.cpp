@@ -1,5 +1,6 @@
 #include "scenes/word/WheelLook.h"
 
+#include "board/BoardGeometry.h"
 #include "board/LineCreator.h"
 #include "board/LineDrawer.h"
 #include "scenes/widgets/Widgets.h"
@@ -13,7 +14,7 @@ using namespace widgets;
 
 void buildTile(Node& node) {
     auto& tile = node.add<WordController>();
-    tile.selection = disc(node, "selection", {0, 0}, Vec2(144), palette::coral);
+    tile.selection = disc(node, "selection", {0, 0}, Vec2(tileDiscDiameter), palette::coral);
     autoplay(tile.selection->node(), Clip().scale("", {{0, 0.5f}, {0.18f, 1, Ease::OutBack}}));
     tile.selection->node().setActive(false);
     tile.text = label(node, "", {0, 0}, 112);

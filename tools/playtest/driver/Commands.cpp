@@ -62,6 +62,10 @@ void look(Driver& driver, Json& answer) {
     if (const auto level = driver.level()) {
         answer["level"] = *level;
         answer["canSwipe"] = driver.canSwipe();
+        answer["wheel"] = Json::array();
+        for (const auto& [letter, point, place] : driver.tiles()) {
+            answer["wheel"].push_back({{"letter", letter}, {"point", {point.x, point.y}}, {"place", place}});
+        }
     }
     if (driver.scene() == ObjectTag::SceneKnowlegest) answer["trees"] = describeTrees();
 }

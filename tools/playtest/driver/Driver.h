@@ -66,6 +66,15 @@ public:
     /// None outside the word scene.
     std::optional<int> level() const;
     bool canSwipe() const;
+    struct Tile {
+        std::string letter;
+        /// Its middle in the window.
+        Vec2 point;
+        /// Its place in the swipe in progress, counted from 1, or 0.
+        int place = 0;
+    };
+    /// The wheel's tiles, none outside the word scene.
+    std::vector<Tile> tiles() const;
     /// The clips started since the last call.
     std::vector<std::string> takeSounds() { return audio_.takeStarted(); }
     void shot(const std::string& file);

@@ -30,6 +30,15 @@ std::optional<int> Driver::level() const {
     return GameController::instance->currentData.Level;
 }
 
+std::vector<Driver::Tile> Driver::tiles() const {
+    std::vector<Tile> seen;
+    if (!GameController::instance) return seen;
+    for (const Handle<WordController>& tile : GameController::instance->ListKeyWord) {
+        seen.push_back({nameOf(tile->currentCode), pointOf(tile->node()), tile->isClick ? tile->indexClick : 0});
+    }
+    return seen;
+}
+
 bool Driver::canSwipe() const {
     return LineCreator::instance && LineCreator::instance->canSwipe();
 }
