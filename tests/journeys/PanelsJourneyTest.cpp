@@ -36,6 +36,16 @@ protected:
         EXPECT_FALSE(player.canTap("CollectGift"));
         player.drag(player.pointOf(foil.toWorld({-250, 60})), player.pointOf(foil.toWorld({250, -60})), 25);
     }
+    /// Launches a player who had yesterday's card, and collects the one that the next day deals.
+    void collectTheNextDaysCard() {
+        launchAt(8);
+        player.moveClock(secondsInDay);
+        press("_btnDailyGift");
+        press("_btnClaim:1");
+        scratch();
+        press("CollectGift");
+        player.wait(1);
+    }
 
     /// Swipes the bonus word that fills the jar, and waits for the box to burst.
     void fillTheJar() {
@@ -87,13 +97,7 @@ TEST_F(PanelsJourney, TheDailyCardIsPickedScratchedAndCollectedOnceADay) {
 
 // A game closed in the moment after the second Like leaves the like count on the thank-you.
 TEST_F(PanelsJourney, ADayWhoseCardIsPaidDealsNoOtherAfterAnInterruptedThankYou) {
-    launchAt(8);
-    player.moveClock(secondsInDay);
-    press("_btnDailyGift");
-    press("_btnClaim:1");
-    scratch();
-    press("CollectGift");
-    player.wait(1);
+    collectTheNextDaysCard();
     const UserData paid = GameManager::currentData;
     const Json cards = player.get(GameManager::stDataDailyGift);
 
@@ -120,13 +124,7 @@ TEST_F(PanelsJourney, ADayWhoseCardIsPaidDealsNoOtherAfterAnInterruptedThankYou)
 
 // A clock put back, and then forward again, pays no date twice: the next card comes on a date after the last paid.
 TEST_F(PanelsJourney, AClockPutBackDealsNoCardUntilADateAfterTheLastPaid) {
-    launchAt(8);
-    player.moveClock(secondsInDay);
-    press("_btnDailyGift");
-    press("_btnClaim:1");
-    scratch();
-    press("CollectGift");
-    player.wait(1);
+    collectTheNextDaysCard();
     const UserData paid = GameManager::currentData;
     const Json stamp = player.get(ObjectTag::TimeDailyGift);
     press("_btnBack:1");
