@@ -5,6 +5,7 @@
 #include "levelgen/generator/LevelFiles.h"
 #include "levelgen/generator/LevelRules.h"
 #include "services/definitions/OfflineDictionary.h"
+#include "support/Strokes.h"
 #include "toolkit/FuncStr.h"
 
 #include <fmt/core.h>
@@ -144,30 +145,6 @@ private:
     std::vector<TileArea> areas_;
 };
 
-/// A finger that lands on each tile after this many moves.
-std::vector<Vec2> movesLandingOnEachTile(std::span<const Vec2> tiles, int moves) {
-    std::vector<Vec2> path{tiles.front()};
-    for (std::size_t k = 1; k < tiles.size(); ++k) {
-        for (int move = 1; move <= moves; ++move)
-            path.push_back(glm::mix(tiles[k - 1], tiles[k], static_cast<float>(move) / static_cast<float>(moves)));
-    }
-    return path;
-}
-
-/// A finger that goes through the tiles at an even pace, seen every `stride` along its way, the first time after
-/// `phase` of a stride; it stops on the last tile.
-std::vector<Vec2> steadyStroke(std::span<const Vec2> tiles, float stride, float phase) {
-    std::vector<Vec2> path{tiles.front()};
-    float along = phase * stride;
-    for (std::size_t k = 1; k < tiles.size(); ++k) {
-        const float length = glm::distance(tiles[k - 1], tiles[k]);
-        for (; along < length; along += stride) path.push_back(glm::mix(tiles[k - 1], tiles[k], along / length));
-        along -= length;
-    }
-    path.push_back(tiles.back());
-    return path;
-}
-
 /// The level's own order and a few shuffles of it.
 std::vector<std::string> wheelOrders(const std::string& letters) {
     std::vector orders{letters};
@@ -183,7 +160,7 @@ TEST_F(ShippedLevels, LetEveryWordBeSpelledAtAnyNumberOfMovesALetter) {
             for (const std::string& word : levels[id - 1].accepted) {
                 const std::vector<Vec2> tiles = wheel.tilesOf(word);
                 for (const int moves : {1, 2, 4, 10, 30}) {
-                    EXPECT_EQ(wheel.read(movesLandingOnEachTile(tiles, moves)), FuncStr::upperCase(word))
+                    EXPECT_EQ(wheel.read(movesLandingOnEach(tiles, moves)), FuncStr::upperCase(word))
                         << "level " << id << ", wheel " << order << ", " << moves << " moves a letter";
                 }
             }

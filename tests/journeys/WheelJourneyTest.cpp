@@ -1,4 +1,5 @@
 #include "Journey.h"
+#include "support/Strokes.h"
 
 #include <gmock/gmock.h>
 
@@ -11,31 +12,12 @@ using testing::Not;
 /// A finger's way across the wheel, in window pixels.
 using Way = std::vector<Vec2>;
 
-/// Through the points, landing on each after this many moves.
-Way movesThrough(const Way& points, int moves) {
-    Way way{points.front()};
-    for (std::size_t k = 1; k < points.size(); ++k) {
-        for (int move = 1; move <= moves; ++move)
-            way.push_back(glm::mix(points[k - 1], points[k], static_cast<float>(move) / static_cast<float>(moves)));
-    }
-    return way;
-}
-
 /// Through the points at an even pace, `moves` to a letter on average, each move landing half a move's length off
 /// the letters: a quick finger seen by its frames.
 Way steadyThrough(const Way& points, int moves) {
     float length = 0;
     for (std::size_t k = 1; k < points.size(); ++k) length += glm::distance(points[k - 1], points[k]);
-    const float stride = length / static_cast<float>(moves * (std::ssize(points) - 1));
-    Way way{points.front()};
-    float along = stride / 2;
-    for (std::size_t k = 1; k < points.size(); ++k) {
-        const float leg = glm::distance(points[k - 1], points[k]);
-        for (; along < leg; along += stride) way.push_back(glm::mix(points[k - 1], points[k], along / leg));
-        along -= leg;
-    }
-    way.push_back(points.back());
-    return way;
+    return steadyStroke(points, length / static_cast<float>(moves * (std::ssize(points) - 1)), 0.5f);
 }
 
 class WheelJourney : public Journey {
@@ -93,7 +75,7 @@ TEST_F(WheelJourney, AQuickSecondWordIsReadFromItsFirstLetter) {
         SCOPED_TRACE(gap);
         player.put("currentLevelSave", Json::object());
         openLevel(3);
-        const Way top = movesThrough(tilesOf("TOP"), 4), opt = movesThrough(tilesOf("OPT"), 4);
+        const Way top = movesLandingOnEach(tilesOf("TOP"), 4), opt = movesLandingOnEach(tilesOf("OPT"), 4);
         player.down(top.front());
         for (std::size_t k = 1; k < top.size(); ++k) player.move(top[k]);
         player.up();
@@ -117,24 +99,24 @@ TEST_F(WheelJourney, AFingerRestingOnTheScreenStopsNoSwipe) {
     // Put down during a swipe, on the bottom bar.
     player.down(tileOf('B'), 1);
     player.down(thumb, 2);
-    EXPECT_EQ(stroke(movesThrough(tilesOf("BOND"), 4), 1), "BOND");
-    EXPECT_EQ(stroke(movesThrough(tilesOf("BOUND"), 4), 1), "BOUND");
+    EXPECT_EQ(stroke(movesLandingOnEach(tilesOf("BOND"), 4), 1), "BOND");
+    EXPECT_EQ(stroke(movesLandingOnEach(tilesOf("BOUND"), 4), 1), "BOUND");
     player.up(2);
 
     // Put down before any swipe.
     player.down(thumb, 2);
-    EXPECT_EQ(stroke(movesThrough(tilesOf("UNDO"), 4), 1), "UNDO");
+    EXPECT_EQ(stroke(movesLandingOnEach(tilesOf("UNDO"), 4), 1), "UNDO");
     // A second finger on the wheel during a swipe is not read, then or later.
-    const Way bud = movesThrough(tilesOf("BUD"), 4);
+    const Way bud = movesLandingOnEach(tilesOf("BUD"), 4);
     player.down(bud.front(), 1);
     player.down(tileOf('D'), 3);
-    for (const Vec2 point : movesThrough(tilesOf("DUB"), 4)) player.move(point, 3);
+    for (const Vec2 point : movesLandingOnEach(tilesOf("DUB"), 4)) player.move(point, 3);
     for (std::size_t k = 1; k < bud.size(); ++k) player.move(bud[k], 1);
     player.step();
     EXPECT_EQ(lit(), "BUD");
     player.up(1);
     player.wait(0.3f);
-    for (const Vec2 point : movesThrough(tilesOf("DUN"), 4)) player.move(point, 3);
+    for (const Vec2 point : movesLandingOnEach(tilesOf("DUN"), 4)) player.move(point, 3);
     EXPECT_EQ(lit(), "");
     player.up(3);
     player.up(2);
@@ -170,7 +152,7 @@ TEST_F(WheelJourney, WhatIsCrossedIsWhatLightsUp) {
                 EXPECT_EQ(stroke(bowed), from.letter + to.letter) << "bowed past " << between.letter;
             }
             const Vec2 turn = between.point + glm::normalize(centre - between.point) * (cut - 0.5f);
-            const Way inside = movesThrough({from.point, turn, to.point}, 6);
+            const Way inside = movesLandingOnEach({from.point, turn, to.point}, 6);
             EXPECT_EQ(stroke(inside), from.letter + between.letter + to.letter) << "cutting inside " << between.letter;
         }
     }
@@ -193,7 +175,8 @@ TEST_P(QuickWheelJourney, AQuickStrokeReadsTheLettersBetweenItsFrames) {
         if (player.level() != level) openLevel(level);
         EXPECT_EQ(stroke(steadyThrough(tilesOf(word), moves)), word);
         // The driver's own swipe lands on every letter, at any pace.
-        for (const int each : {1, 2, 4, 10, 30}) EXPECT_EQ(stroke(movesThrough(tilesOf(word), each)), word) << each;
+        for (const int each : {1, 2, 4, 10, 30})
+            EXPECT_EQ(stroke(movesLandingOnEach(tilesOf(word), each)), word) << each;
     }
 }
 
@@ -204,20 +187,20 @@ TEST_F(WheelJourney, AButtonPressedUnderAHeldSwipeEndsItUnjudged) {
     for (const char* button : {"_btnSwapWord", "_btnHint"}) {
         SCOPED_TRACE(button);
         player.wait(0.5f);
-        ASSERT_EQ(hold(movesThrough(tilesOf("BOU"), 4), 1), "BOU");
+        ASSERT_EQ(hold(movesLandingOnEach(tilesOf("BOU"), 4), 1), "BOU");
         player.takeSounds();
         player.tap(button);
         EXPECT_EQ(lit(), "");
         // The finger goes on over the tiles, which may have slid under it, and takes nothing.
         player.wait(0.5f);
-        for (const Vec2 point : movesThrough(tilesOf("UND"), 4)) player.move(point, 1);
+        for (const Vec2 point : movesLandingOnEach(tilesOf("UND"), 4)) player.move(point, 1);
         EXPECT_EQ(lit(), "");
         player.up(1);
         player.wait(0.5f);
         for (const char* judged : {"CorrectMatch", "WrongMatch", "CancelMatch", "RepeatCorrect", "WordBonus"})
             EXPECT_THAT(player.takeSounds(), Not(Contains(judged)));
         EXPECT_FALSE(player.shows("BOU"));
-        EXPECT_EQ(stroke(movesThrough(tilesOf("BOND"), 4)), "BOND");
+        EXPECT_EQ(stroke(movesLandingOnEach(tilesOf("BOND"), 4)), "BOND");
     }
 }
 
@@ -230,13 +213,13 @@ TEST_F(WheelJourney, TheTilesAreReadOnlyWhereTheyHaveLanded) {
         ASSERT_TRUE(player.waitUntil([&] { return player.level() == id && !player.tiles().empty(); }));
         player.wait(0.2f);
         EXPECT_FALSE(player.canSwipe());
-        const Way early = movesThrough(tilesOf(word), 8);
+        const Way early = movesLandingOnEach(tilesOf(word), 8);
         player.down(early.front());
         for (std::size_t k = 1; k < early.size(); ++k) player.move(early[k]);
         EXPECT_EQ(lit(), "");
         player.up();
         ASSERT_TRUE(player.waitUntil([&] { return player.canSwipe(); }, 1));
-        EXPECT_EQ(stroke(movesThrough(tilesOf(word), 4)), word);
+        EXPECT_EQ(stroke(movesLandingOnEach(tilesOf(word), 4)), word);
     }
 }
 
