@@ -28,7 +28,8 @@ bool isFrontierLevel() {
 
 CurrentLevel loadLevelInProgress() {
     if (!isTutorialReplay()) {
-        // A save from before replays had a record of their own finds a replay in the newest level's, as it always did.
+        // A replay reads its own record first. A save from before replays had one may still hold a replay's progress in
+        // the newest level's record, which is read as it always was.
         if (!isFrontierLevel()) {
             const auto replay = GameManager::loadReplayLevel();
             if (replay && replay->Level == GameManager::currentIDMap) return *replay;

@@ -145,8 +145,11 @@ void LineDrawer::readFingers() {
         LineCreator::instance->isEnibleLine = true;
         LineCreator::instance->mousePosition = press;
         // The others wait: for the next pause to end, if this swipe is already over.
-        if (!finger.isLifted) swiping_ = finger.serial;
-        if (finger.isLifted) release();
+        if (finger.isLifted) {
+            release();
+        } else {
+            swiping_ = finger.serial;
+        }
         return;
     }
 }

@@ -32,8 +32,8 @@ private:
     int IDUnlock = 0;
     bool isClickUnlock = false;
     bool isclick = false; ///< Only the first tap counts.
-    bool showsNewLock =
-        false; ///< The tile came up with the lock that the player has just opened, and it is yet to open.
+    /// The tile came up with the lock that the player has just opened, and it is yet to open.
+    bool showsNewLock = false;
 };
 
 } // namespace spellbough
