@@ -244,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(, JarFilled,
 
 TEST_F(JarJourney, AJarThatAnOlderSaveLeftFullOpensItsGiftWhenTheLevelOpens) {
     const int before = gold();
-    GameManager::currentData.CountBonus = 5;
+    GameManager::currentData.CountBonus = bonusJar::goal();
     GameManager::SaveData();
     player.restart();
     openLevel(level);
@@ -263,7 +263,7 @@ TEST_F(JarJourney, AJarThatAnOlderSaveLeftFullOpensItsGiftWhenTheLevelOpens) {
 
 // The jar's box comes up by itself, so it waits behind the gift that the level asked for first, and the wheel with it.
 TEST_F(JarJourney, AJarFoundFullWaitsItsTurnBehindTheGiftThatTheLevelOpensWith) {
-    GameManager::currentData.CountBonus = 5;
+    GameManager::currentData.CountBonus = bonusJar::goal();
     GameManager::SaveData();
     player.put(storedKeys::level12Gift, true);
     player.restart();
