@@ -37,6 +37,15 @@ void LineDrawer::onStart() {
     GameController::instance->CurrentKowledge = ListAnswerController::instance->currentLevelSave.CountKnowledge;
     isShowCombo = isFrontierLevel();
     line->color = BoardLinks::instance->theme.ColorMain;
+    if (const Handle<PopupQueue> popups = GameController::instance->popups)
+        popups->holdWhile([drawer = Handle<LineDrawer>(this)] { return drawer && drawer->isHoldingStroke(); });
+}
+
+bool LineDrawer::isHoldingStroke() const {
+    if (!node().activeInHierarchy()) return false;
+    if (!nodes.empty()) return true;
+    return !LineCreator::instance->isGateOpen() &&
+           std::ranges::any_of(fingers_, [](const Finger& finger) { return !finger.isIgnored && !finger.isLifted; });
 }
 
 void LineDrawer::onUpdate(float /*dt*/) {

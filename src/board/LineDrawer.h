@@ -38,6 +38,9 @@ public:
     void ClearPoints();
     static std::string ReturnWord(const std::vector<WordClass>& letters);
 
+    /// A finger holds a stroke on the wheel: it has lit letters and is still down, or it went down within the pause
+    /// after a release and is read from its press when the pause ends. A popup that comes up by itself waits for it.
+    bool isHoldingStroke() const;
     /// Ends the swipe in progress unjudged, before the tiles or the strip change under it. The fingers down now are
     /// not read again until they are lifted.
     void abandonSwipe();

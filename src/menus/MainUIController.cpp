@@ -40,8 +40,9 @@ Sequence dailyGiftCheck(Handle<Component> sender) {
     // whose card is paid deals no other.
     if (StStorageLocal::GetInt(storedKeys::dailyCardLikes) == dailyCard::thankedLike &&
         DailyGiftController::isTodaysCardDue()) {
-        co_await realSeconds(1);
-        openDailyGift(*sender);
+        co_await ControllerUI::instance->popups->turn(realSeconds(1));
+        // It may have waited behind the card that came up just before it, and that one may have been paid.
+        if (DailyGiftController::isTodaysCardDue()) openDailyGift(*sender);
     }
 }
 

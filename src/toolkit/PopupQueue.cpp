@@ -10,12 +10,20 @@ void PopupQueue::watch(Handle<Node> popup) {
     watched.push_back(popup);
 }
 
+void PopupQueue::holdWhile(std::function<bool()> isHolding) {
+    holds.push_back(std::move(isHolding));
+}
+
 bool PopupQueue::isClear() const {
-    return line.empty() && !isAnyUp();
+    return !isAnyUp() && (line.empty() || isHeld());
 }
 
 bool PopupQueue::isAnyUp() const {
     return std::ranges::any_of(watched, [](const Handle<Node>& popup) { return popup && popup->activeInHierarchy(); });
+}
+
+bool PopupQueue::isHeld() const {
+    return std::ranges::any_of(holds, [](const std::function<bool()>& isHolding) { return isHolding(); });
 }
 
 Sequence PopupQueue::turn(Wait delay) {
@@ -36,7 +44,7 @@ PopupQueue::Place::~Place() {
 // A queue that has gone with its scene keeps nobody waiting.
 bool PopupQueue::Place::isNext() const {
     if (!queue) return true;
-    return !queue->line.empty() && queue->line.front() == ticket && !queue->isAnyUp();
+    return !queue->line.empty() && queue->line.front() == ticket && !queue->isAnyUp() && !queue->isHeld();
 }
 
 } // namespace spellbough

@@ -3,6 +3,9 @@
 #include "board/ListAnswerController.h"
 #include "core/StoredKeys.h"
 #include "driver/Commands.h"
+#include "support/Strokes.h"
+
+#include <gmock/gmock.h>
 
 namespace spellbough {
 namespace {
@@ -181,6 +184,26 @@ protected:
         return "";
     }
 
+    /// A word drawn through its tiles' middles in 4-pixel steps, as slowly as a careful player: about 2.5 s. It returns
+    /// what the release sounded like.
+    std::vector<std::string> drawSlowly(const std::string& word) {
+        drawHeld(steadyStroke(tilesOf(word), 4, 0));
+        player.takeSounds();
+        player.up();
+        return player.takeSounds();
+    }
+
+    /// Fills the jar with a new bonus word, and draws the answer slowly `startsAfter` seconds later: it is judged, and
+    /// the jar's gift box comes after it.
+    bool drawsAsTheJarFills(const std::string& answer, float startsAfter) {
+        GameManager::currentData.CountBonus = bonusJar::goal() - 1;
+        player.swipe(newBonusWord());
+        player.wait(startsAfter);
+        EXPECT_THAT(drawSlowly(answer), testing::Contains("CorrectMatch"));
+        EXPECT_TRUE(GameController::instance->findAnswer(answer)->isAnser);
+        return sees("CLAIM 25");
+    }
+
     std::string lastAnswer;
 
 public:
@@ -259,6 +282,32 @@ TEST_F(JarJourney, AJarThatAnOlderSaveLeftFullOpensItsGiftWhenTheLevelOpens) {
     openLevel(level);
     takeGifts();
     EXPECT_EQ(gold(), before + bonusJar::rewardGold);
+}
+
+// The jar's box comes up by itself about a second after the word that fills the jar, and a quick player is drawing the
+// next word by then. The box waits for the finger to lift, and the word counts, also when it wins the level.
+TEST_F(JarJourney, AWordDrawnWhileTheJarFillsIsJudgedBeforeTheGiftBoxComes) {
+    std::vector<std::string> words = answers();
+    // The last one carries no challenge coin, whose flight would come between the win and the box.
+    const auto last = std::ranges::find_if(
+        words, [](const std::string& word) { return !holdsWord(GameController::instance->ListChangleWord, word); });
+    std::rotate(last, last + 1, words.end());
+    for (const float startsAfter : {0.f, 0.8f}) {
+        SCOPED_TRACE(startsAfter);
+        ASSERT_TRUE(drawsAsTheJarFills(words.front(), startsAfter));
+        words.erase(words.begin());
+        press("_Claim");
+        EXPECT_TRUE(player.waitUntil([&] { return player.canSwipe(); }, 3));
+    }
+    for (std::size_t k = 0; k + 1 < words.size(); ++k) player.swipe(words[k]);
+    player.wait(1.5f);
+    ASSERT_TRUE(drawsAsTheJarFills(words.back(), 0));
+    EXPECT_TRUE(GameController::instance->isCheckWin);
+    player.wait(3);
+    EXPECT_FALSE(player.shows("COMPLETE!"));
+    press("_Claim");
+    EXPECT_TRUE(sees("LEVEL 30 COMPLETE!"));
+    EXPECT_EQ(player.get(bonusJar::TimesClameBonus), 3);
 }
 
 // The jar's box comes up by itself, so it waits behind the gift that the level asked for first, and the wheel with it.

@@ -85,6 +85,23 @@ protected:
         }
         throw std::logic_error("the level has no bonus word");
     }
+    /// The middles of the tiles that spell the word, each the first free one with its letter, as the driver takes them.
+    std::vector<Vec2> tilesOf(std::string_view word) const {
+        std::vector<Driver::Tile> free = player.tiles();
+        std::vector<Vec2> points;
+        for (const char letter : word) {
+            const auto tile = std::ranges::find(free, std::string(1, letter), &Driver::Tile::letter);
+            if (tile == free.end()) throw std::logic_error("the wheel lacks the letters of " + std::string(word));
+            points.push_back(tile->point);
+            free.erase(tile);
+        }
+        return points;
+    }
+    /// Puts the mouse down on the way's first point, moves it along the rest a frame a point, and keeps it down.
+    void drawHeld(const std::vector<Vec2>& way) {
+        player.down(way.front());
+        for (std::size_t k = 1; k < way.size(); ++k) player.move(way[k]);
+    }
     /// The gold in the store, and on the word scene's counter.
     int gold() { return player.get("Autosave")["Gold"]; }
     static int shownGold() { return std::stoi(UIGamePlayController::instance->txtGold->text); }

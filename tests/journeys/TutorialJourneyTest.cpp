@@ -1,9 +1,8 @@
 #include "Journey.h"
-#include "board/LineDrawer.h"
-#include "board/WordController.h"
 #include "core/StoredKeys.h"
 #include "ingame/TutorialController.h"
 #include "ingame/UIGamePlayController.h"
+#include "support/Strokes.h"
 
 #include <gmock/gmock.h>
 
@@ -132,23 +131,22 @@ TEST_F(TutorialJourney, TheFirstBonusWordPresentsTheJar) {
     EXPECT_FALSE(player.canSwipe());
 }
 
-TEST_F(TutorialJourney, LettersHeldWhenACardFreezesTheWheelGoWithTheFinger) {
+// The card comes up by itself after the first bonus word, so it waits for the word that the finger is drawing.
+TEST_F(TutorialJourney, TheJarsCardWaitsForTheWordBeingDrawn) {
     openWithOnly(storedKeys::bonusJarCard, 4);
     player.swipe("ETA");
-    player.trace("TA");
-    ASSERT_TRUE(sees("BONUS WORD!"));
-    player.up();
-    press("_btnCloseWordBonus");
-    ASSERT_TRUE(player.waitUntil([&] { return player.canSwipe(); }));
-    player.wait(0.5f);
-    EXPECT_FALSE(std::ranges::any_of(player.texts(), [](const Driver::Seen& text) { return text.name == "TA"; }));
-    EXPECT_TRUE(std::ranges::none_of(GameController::instance->ListKeyWord, &WordController::isClick));
-
+    drawHeld(steadyStroke(tilesOf("TEA"), 4, 0));
+    player.wait(1.5f);
+    EXPECT_FALSE(player.shows("BONUS WORD!"));
+    EXPECT_TRUE(player.canSwipe());
     player.takeSounds();
-    player.swipe("E");
-    player.wait(0.5f);
-    EXPECT_THAT(player.takeSounds(), testing::Contains("CancelMatch"));
-    EXPECT_EQ(LineDrawer::instance->CountCombo, 1);
+    player.up();
+    EXPECT_THAT(player.takeSounds(), testing::Contains("CorrectMatch"));
+    EXPECT_TRUE(GameController::instance->findAnswer("TEA")->isAnser);
+    ASSERT_TRUE(sees("BONUS WORD!"));
+    EXPECT_FALSE(player.canSwipe());
+    press("_btnCloseWordBonus");
+    EXPECT_TRUE(player.waitUntil([&] { return player.canSwipe(); }));
 }
 
 } // namespace

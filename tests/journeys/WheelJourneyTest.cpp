@@ -1,4 +1,5 @@
 #include "Journey.h"
+#include "board/LineDrawer.h"
 #include "support/Strokes.h"
 
 #include <gmock/gmock.h>
@@ -24,18 +25,6 @@ class WheelJourney : public Journey {
 protected:
     explicit WheelJourney(std::uint64_t seed = 1) : Journey({540, 960}, seed) { skipIntroductions(); }
 
-    /// The middles of the tiles that spell the word, each the first free one with its letter, as the driver takes them.
-    Way tilesOf(std::string_view word) const {
-        std::vector<Driver::Tile> free = player.tiles();
-        Way points;
-        for (const char letter : word) {
-            const auto tile = std::ranges::find(free, std::string(1, letter), &Driver::Tile::letter);
-            if (tile == free.end()) throw std::logic_error("the wheel lacks the letters of " + std::string(word));
-            points.push_back(tile->point);
-            free.erase(tile);
-        }
-        return points;
-    }
     Vec2 tileOf(char letter) const { return tilesOf(std::string(1, letter)).front(); }
     Vec2 middle() const {
         Vec2 sum(0);
@@ -202,6 +191,29 @@ TEST_F(WheelJourney, AButtonPressedUnderAHeldSwipeEndsItUnjudged) {
         EXPECT_FALSE(player.shows("BOU"));
         EXPECT_EQ(stroke(movesLandingOnEach(tilesOf("BOND"), 4)), "BOND");
     }
+}
+
+// A panel that the player opens with another finger opens at once, over the swipe, which it freezes. Letting go there
+// is no word, and leaves nothing for the next.
+TEST_F(WheelJourney, APanelOpenedUnderAHeldSwipeFreezesItAndItsLettersGoWithTheFinger) {
+    openLevel(30);
+    player.wait(0.5f);
+    ASSERT_EQ(hold(movesLandingOnEach(tilesOf("BOU"), 4), 1), "BOU");
+    player.tap("_btnShop");
+    for (const Vec2 point : movesLandingOnEach(tilesOf("UND"), 4)) player.move(point, 1);
+    EXPECT_EQ(lit(), "BOU");
+    player.takeSounds();
+    player.up(1);
+    press("Close");
+    press("Close:1");
+    ASSERT_TRUE(player.waitUntil([&] { return player.canSwipe(); }));
+    EXPECT_EQ(lit(), "");
+    EXPECT_FALSE(player.shows("BOU"));
+    const std::vector<std::string> sounds = player.takeSounds();
+    for (const char* judged : {"CorrectMatch", "WrongMatch", "CancelMatch", "RepeatCorrect", "WordBonus"})
+        EXPECT_THAT(sounds, Not(Contains(judged)));
+    EXPECT_EQ(stroke(movesLandingOnEach(tilesOf("BOND"), 4)), "BOND");
+    EXPECT_EQ(LineDrawer::instance->CountCombo, 1);
 }
 
 TEST_F(WheelJourney, TheTilesAreReadOnlyWhereTheyHaveLanded) {

@@ -74,6 +74,25 @@ TEST_F(PopupQueueTest, APopupWaitsForAPanelThatThePlayerOpenedDuringItsDelay) {
     EXPECT_TRUE(gift.active());
 }
 
+// Such as a finger that draws a word: the popup comes once the word is done, and the word is not held up meanwhile.
+TEST_F(PopupQueueTest, APopupWaitsForWhatHoldsTheQueueWhichGoesOnMeanwhile) {
+    bool isDrawing = false;
+    queue.holdWhile([&] { return isDrawing; });
+    Node& gift = popup("gift");
+    ask(gift, 0.5f);
+    run(0.25f);
+    isDrawing = true;
+    EXPECT_TRUE(queue.isClear());
+    run(2);
+    EXPECT_FALSE(gift.active());
+    EXPECT_TRUE(queue.isClear());
+    isDrawing = false;
+    EXPECT_FALSE(queue.isClear());
+    step();
+    EXPECT_TRUE(gift.active());
+    EXPECT_FALSE(queue.isClear());
+}
+
 TEST_F(PopupQueueTest, AWaitThatIsStoppedGivesUpItsPlaceAndHoldsNothingBack) {
     const struct {
         const char* how;
