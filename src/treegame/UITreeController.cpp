@@ -61,7 +61,8 @@ Sequence UITreeController::openTutorial() {
     Bridge::instance->HideBanner();
     GPC::instance->playing = false;
     isShowTut = true;
-    co_await seconds(0.8f);
+    // The player may have opened the picker meanwhile. The pages come once it has closed.
+    co_await popups->turn(seconds(0.8f));
     panelTutorialStep1->setActive(true);
     setactivePage(0);
 }
@@ -74,7 +75,7 @@ void UITreeController::finishPages() {
 }
 
 Sequence UITreeController::showSlicingHint() {
-    co_await seconds(1);
+    co_await popups->turn(seconds(1));
     // A slash within that second has completed the tutorial, and nothing would hide the hint again.
     if (isTutorialOwed()) SetShowTutorial(true);
     Bridge::instance->ShowBanner();
@@ -98,14 +99,23 @@ void UITreeController::tally(TypeGift type, int amount) {
 }
 
 void UITreeController::_openPanelPopup() {
-    // Or a closing still under way would take the reopened popup with it.
-    stop(closingPopup);
-    start(openPopup(), openingPopup);
+    openPanelPopup(true);
 }
 
-Sequence UITreeController::openPopup() {
+void UITreeController::openPanelPopup(bool isByItself) {
+    // Or a closing still under way would take the reopened popup with it.
+    stop(closingPopup);
+    start(openPopup(isByItself), openingPopup);
+}
+
+Sequence UITreeController::openPopup(bool isByItself) {
     isPopup = true;
-    co_await seconds(0.01f);
+    constexpr float openingDelay = 0.01f;
+    if (isByItself) {
+        co_await popups->turn(seconds(openingDelay));
+    } else {
+        co_await seconds(openingDelay);
+    }
     PanelPopup->node().setActive(true);
     PanelPopup->play(isShowNext ? "OpenNext" : "Open");
     showScreenButtons(false);
@@ -152,7 +162,7 @@ void UITreeController::regrow() {
 
 void UITreeController::_btnBack() {
     SoundController::playOnce(&SoundClips::ButtonBack);
-    if (!isclick && hasCollected() && (!isPopup || isWatchVideo)) return _openPanelPopup();
+    if (!isclick && hasCollected() && (!isPopup || isWatchVideo)) return openPanelPopup(false);
     start(leave());
 }
 
@@ -163,6 +173,8 @@ void UITreeController::_btnNextLevel() {
 
 Sequence UITreeController::leave() {
     if (std::exchange(isclick, true)) co_return;
+    // A popup still waiting for its turn would come up over the way out.
+    stop(openingPopup);
     leaving.emit();
     co_await closePopup();
     const auto level = levelAfterTree();

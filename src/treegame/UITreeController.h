@@ -4,6 +4,7 @@
 #include "core/MainThreadQueue.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Text.h"
+#include "toolkit/PopupQueue.h"
 #include "treegame/TreeTutorialPages.h"
 
 namespace spellbough {
@@ -23,6 +24,7 @@ public:
     void Init();
     /// Counts a collected gift toward the next opening of the popup.
     void tally(TypeGift type, int amount);
+    /// The popup comes up by itself after the seed and when the tree has died, in its turn.
     void _openPanelPopup();
     /// Shows or hides the slicing hint. Hiding it completes the tutorial.
     void SetShowTutorial(bool isShow);
@@ -60,6 +62,10 @@ public:
     /// The seed has been reached in this visit.
     bool isShowNext = false;
 
+    /// Where the tutorial, the slicing hint and the popup take their turns when they come up by themselves. It watches
+    /// the picker, the tutorial's pages and the popup, and a swipe of the blade holds it.
+    Handle<PopupQueue> popups;
+
     /// The scene changes `exitSeconds` after this.
     Signal<> leaving;
     static constexpr float exitSeconds = 1;
@@ -75,7 +81,8 @@ private:
     bool hasCollectedHints() const { return CountHintR > 0 || CountHintC > 0 || CountHintG > 0; }
     void showScreenButtons(bool shown) const;
     void listCollected();
-    Sequence openPopup();
+    void openPanelPopup(bool isByItself);
+    Sequence openPopup(bool isByItself);
     Sequence closePopup();
     void regrow();
     Sequence leave();

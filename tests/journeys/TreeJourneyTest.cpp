@@ -100,6 +100,28 @@ TEST_F(TreeJourney, FromAWonLevelThroughTheTutorialAGiftAndARegrowthToTheNextLev
     EXPECT_EQ(player.level(), 4);
 }
 
+// The tutorial comes up by itself as the screen opens, so the picker that the player opens at once comes first. Only
+// once it has closed do the pages come, and they leave the whole screen within reach.
+TEST_F(TreeJourney, TheTutorialWaitsForThePickerOpenedAsTheScreenOpens) {
+    for (const float pressedAfter : {0.1f, 0.7f}) {
+        SCOPED_TRACE(pressedAfter);
+        openLevel(3);
+        visitTree();
+        player.wait(pressedAfter);
+        player.tap("_btnTree:0");
+        player.wait(1.5f);
+        EXPECT_FALSE(player.canTap("btnOk"));
+        EXPECT_TRUE(player.canTap("_btnTree:1"));
+        press("CloseBtnTree");
+        ASSERT_TRUE(sees("Words make it grow"));
+        EXPECT_FALSE(player.canTap("_btnTree:0"));
+        ASSERT_NO_FATAL_FAILURE(readTutorial());
+        for (const char* button : {"_btnTree:0", "_btnReplay", "_btnNextLevel", "_btnBack"})
+            EXPECT_TRUE(player.canTap(button)) << button;
+        EXPECT_FALSE(player.canTap("CloseBtnTree"));
+    }
+}
+
 TEST_F(TreeJourney, AFirstVisitSurvivesACutAcrossTheLowerCrown) {
     openLevel(1);
     solveLevel();

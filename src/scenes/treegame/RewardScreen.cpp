@@ -11,6 +11,7 @@
 #include "scenes/widgets/Widgets.h"
 #include "toolkit/MultipleObjectTouchBehaviour.h"
 #include "tree/CameraTreeController.h"
+#include "tree/slicing/SliceController.h"
 #include "treegame/GPC.h"
 #include "treegame/GameLevelProperty.h"
 #include "treegame/RewardController.h"
@@ -139,11 +140,17 @@ void buildRewardScreen(Node& root, GPC& play) {
     display.panelTutorialStep1 = buildTreeTutorial(front, display);
     buildCurtain(front, display);
 
+    auto& popups = front.add<PopupQueue>();
+    display.popups = popups;
+    popups.watch(picker.whileOpen);
+    popups.watch(display.panelTutorialStep1);
+    popups.watch(display.PanelPopup->node().at("card"));
+
     root.addChild("touch").add<MultipleObjectTouchBehaviour>();
     // The blade hears every press, also those that land on a dim layer.
-    buildSlicer(root).isShowTut = [&display, &picker] {
-        return display.isShowTut || display.PanelPopup->node().active() || picker.isOpen;
-    };
+    SliceController& blade = buildSlicer(root);
+    blade.isShowTut = [&display, &popups] { return display.isShowTut || popups.isAnyUp(); };
+    popups.holdWhile([blade = Handle<SliceController>(&blade)] { return blade && blade->inDrag; });
 }
 
 } // namespace spellbough
