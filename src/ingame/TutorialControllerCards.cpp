@@ -86,6 +86,7 @@ Sequence TutorialController::showCard(float delay, std::vector<Handle<Node>> but
     Node& holder = node().child(1);
     tween::cancel(holder);
     holder.setScale(1).alpha = 1;
+    holder.blocksPointer = true;
     card->setActive(true);
     for (const Handle<Node>& button : buttons) {
         lent.push_back({button, button->parent()});

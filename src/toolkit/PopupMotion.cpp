@@ -4,6 +4,14 @@
 
 namespace spellbough {
 
+namespace {
+
+Tween& timed(Tween& tween, MotionTime time) {
+    return time == MotionTime::Real ? tween.realTime() : tween;
+}
+
+} // namespace
+
 void growIn(Node& node, float seconds, float fromScale) {
     node.alpha = 0;
     node.setScale(fromScale).setActive(true);
@@ -11,21 +19,25 @@ void growIn(Node& node, float seconds, float fromScale) {
     tween::scale(node, 1, seconds).ease(Ease::OutBack);
 }
 
-void shrinkOut(Node& node, float seconds, float toScale, Ease shrinking) {
-    tween::fade(node, 0, seconds);
-    tween::scale(node, toScale, seconds).ease(shrinking);
+void shrinkOut(Node& node, float seconds, float toScale, Ease shrinking, MotionTime time) {
+    timed(tween::fade(node, 0, seconds), time);
+    timed(tween::scale(node, toScale, seconds).ease(shrinking), time);
 }
 
 void openPopup(Node& popup, float seconds, float fromScale) {
     Node& dim = popup.setActive(true).child(0);
     dim.alpha = 0;
     tween::fade(dim, 1, seconds);
-    growIn(popup.child(1), seconds, fromScale);
+    Node& card = popup.child(1);
+    card.blocksPointer = true;
+    growIn(card, seconds, fromScale);
 }
 
-void closePopup(Node& popup, float seconds, float toScale, Ease shrinking) {
-    tween::fade(popup.child(0), 0, seconds);
-    shrinkOut(popup.child(1), seconds, toScale, shrinking);
+void closePopup(Node& popup, float seconds, float toScale, Ease shrinking, MotionTime time) {
+    timed(tween::fade(popup.child(0), 0, seconds), time);
+    Node& card = popup.child(1);
+    card.blocksPointer = false;
+    shrinkOut(card, seconds, toScale, shrinking, time);
 }
 
 } // namespace spellbough

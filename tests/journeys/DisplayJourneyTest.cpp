@@ -137,8 +137,7 @@ TEST_F(DisplayJourney, APanelThatThePlayerOpensBeforeAPopupArrivesStaysOnTopAndT
 TEST_F(DisplayJourney, ThePiggyBankPaysOnceADayAndLosesNothingToAKill) {
     player.put(storedKeys::piggyIntroduction, true);
     openLevel(26);
-    press("_btnClosePanelPiggyBank");
-    player.tap("_btnClosePanelPiggyBank");
+    pressTwice("_btnClosePanelPiggyBank");
     player.wait(3);
     EXPECT_EQ(display().txtCountPiggybank->text, "250");
     EXPECT_FALSE(player.canTap("_btnWatchVideo"));
@@ -205,8 +204,7 @@ TEST_F(DisplayJourney, TheChallengeIntroductionGivesTheBoardBack) {
     player.put(storedKeys::challengeIntroduction, true);
     openLevel(10);
     EXPECT_FALSE(player.canSwipe());
-    press("_btnClosepanelChallegne");
-    player.tap("_btnClosepanelChallegne");
+    pressTwice("_btnClosepanelChallegne");
     player.wait(0.4f);
     EXPECT_TRUE(player.canSwipe());
     EXPECT_EQ(player.get(storedKeys::challengeIntroduction), false);

@@ -27,6 +27,20 @@ protected:
         player.wait(0.1f);
         player.tap(buttonName);
     }
+    /// The same, but clicks it twice in quick succession, as a mouse's double click does. The second click lands
+    /// where the first did, whatever is there by then.
+    void pressTwice(std::string_view buttonName) {
+        player.waitUntil([&] { return player.canTap(buttonName); });
+        player.wait(0.1f);
+        const std::vector<Driver::Seen> buttons = player.buttons();
+        const auto button = std::ranges::find(buttons, buttonName, &Driver::Seen::name);
+        ASSERT_NE(button, buttons.end()) << buttonName;
+        for (const float pause : {0.05f, 0.f}) {
+            player.down(button->rect.center());
+            player.up();
+            player.wait(pause);
+        }
+    }
     bool reaches(std::string_view scene) {
         return player.waitUntil([&] { return player.scene() == scene; });
     }

@@ -47,6 +47,11 @@ protected:
         player.wait(1);
     }
 
+    void openTheShopInALevel() {
+        launchAt(8);
+        openLevel(8);
+        press("_btnShop");
+    }
     /// Swipes the bonus word that fills the jar, and waits for the box to burst.
     void fillTheJar() {
         launchAt(27);
@@ -81,8 +86,10 @@ TEST_F(PanelsJourney, TheDailyCardIsPickedScratchedAndCollectedOnceADay) {
     EXPECT_TRUE(player.shows("+" + std::to_string(prize.Count)));
     UserData paid = GameManager::currentData;
     progress::addReward(paid, prize.typeGift, prize.Count);
-    press("CollectGift");
+    // A double click collects, and leaves Done and the Like where they took its place.
+    pressTwice("CollectGift");
     player.wait(1);
+    EXPECT_TRUE(player.canTap("_btnLike"));
     press("_btnBack:1");
     ASSERT_TRUE(reachesMainScreen());
     EXPECT_TRUE(player.shows(std::to_string(paid.Gold)));
@@ -230,6 +237,30 @@ TEST_F(PanelsJourney, AVideoMakesTheJarsGiftFourfold) {
     EXPECT_EQ(gold(), 300);
     EXPECT_TRUE(player.shows("200")) << "the counter waits for the coins";
     EXPECT_TRUE(player.waitUntil([&] { return player.canSwipe() && player.shows("300"); }, 3));
+}
+
+// The first click on the video's COLLECT closes the video, and the second one, a moment later, must not start another
+// under it.
+TEST_F(PanelsJourney, ADoubleClickOnAVideosCollectPaysOnceAndPressesNothingUnderIt) {
+    const struct {
+        const char* under;
+        std::function<void()> open;
+        const char* watch;
+        int reward;
+    } videos[] = {{"the shop", [this] { openTheShopInALevel(); }, "_btnWatchVideo", UIGamePlayController::videoGold},
+                  {"the jar's gift box", [this] { fillTheJar(); }, "_ClaimX2", 4 * bonusJar::rewardGold}};
+    for (const auto& video : videos) {
+        SCOPED_TRACE(video.under);
+        video.open();
+        const int before = gold();
+        press(video.watch);
+        ASSERT_TRUE(player.waitUntil([&] { return player.canTap("finishAd"); }, HouseAds::rewardedSeconds + 1));
+        pressTwice("finishAd");
+        player.wait(2);
+        EXPECT_FALSE(player.shows("Your reward in"));
+        EXPECT_FALSE(player.canTap("closeAd"));
+        EXPECT_EQ(gold(), before + video.reward);
+    }
 }
 
 TEST_F(PanelsJourney, TheJarsGiftSurvivesQuittingWhileItsCoinsFly) {

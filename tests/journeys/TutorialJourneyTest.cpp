@@ -109,8 +109,7 @@ TEST_F(TutorialJourney, ACardShowsOnceBorrowsItsButtonAndPaysOnceHoweverOftenItI
             openLevel(card.level);
         }
 
-        press(card.close);
-        player.tap(card.close);
+        pressTwice(card.close);
         player.wait(0.4f);
         EXPECT_TRUE(player.canSwipe());
         EXPECT_TRUE(player.canTap(card.presented));

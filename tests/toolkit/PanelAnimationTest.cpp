@@ -1,10 +1,12 @@
 #include "engine/render/DrawOrder.h"
+#include "engine/ui/PointerTarget.h"
 #include "engine/ui/Text.h"
 #include "support/EngineTest.h"
 #include "toolkit/AminButtonHover.h"
 #include "toolkit/ButtonClick.h"
 #include "toolkit/FuncGO.h"
 #include "toolkit/Near.h"
+#include "toolkit/PopupMotion.h"
 #include "toolkit/ScaleGO.h"
 #include "toolkit/TextAminRunWord.h"
 #include "toolkit/UIAppear.h"
@@ -74,6 +76,38 @@ TEST_F(PanelAnimationTest, AppearAllOpensInactiveElementsOnceEach) {
     EXPECT_TRUE(row.activeInHierarchy());
     EXPECT_TRUE(near(row.scale(), Vec2(1)));
     EXPECT_EQ(opened, 2);
+}
+
+// A quick second click on the button that closed a popup presses neither that button again nor what lies under the
+// popup, until the popup has gone. Opened again, the card takes presses as before.
+TEST_F(PanelAnimationTest, AClosingPopupKeepsThePressesAimedAtItUntilItHasGone) {
+    int underneath = 0, closings = 0;
+    canvas.addChild("underneath", {0, 0}, {400, 400}).add<PointerTarget>().clicked.connect([&](const auto&) {
+        ++underneath;
+    });
+    Node& popup = canvas.addChild("popup");
+    popup.addChild("dim", {0, 0}, {1080, 1920}).add<PointerTarget>();
+    Node& close = popup.addChild("card", {0, 0}, {600, 600}).addChild("close", {0, 0}, {200, 100});
+    close.add<PointerTarget>().clicked.connect([&](const auto&) {
+        ++closings;
+        closePopup(popup, 0.35f, 0.9f);
+    });
+
+    for (const int opening : {1, 2}) {
+        openPopup(popup, 0.25f, 0.9f);
+        run(0.5f);
+        click(close);
+        step(3);
+        click(close);
+        EXPECT_EQ(closings, opening);
+        run(0.3f);
+        click(close);
+        EXPECT_EQ(closings, opening);
+        EXPECT_EQ(underneath, opening - 1);
+        popup.setActive(false);
+        click(close);
+        EXPECT_EQ(underneath, opening);
+    }
 }
 
 TEST_F(PanelAnimationTest, AButtonLightsUpBouncesAndLeaves) {

@@ -5,6 +5,7 @@
 #include "engine/platform/Json.h"
 #include "engine/ui/Canvas.h"
 #include "scenes/widgets/Widgets.h"
+#include "toolkit/PopupMotion.h"
 
 namespace spellbough {
 namespace {
@@ -15,6 +16,8 @@ constexpr int aboveEverything = 30'000;
 constexpr float bannerTipSeconds = 20;
 constexpr Color bannerColor = Color::hex(0x18203a);
 constexpr Color bannerInk = Color::hex(0xc3cbe8);
+constexpr float cardClosingSeconds = 0.2f;
+constexpr float closedCardScale = 0.9f;
 
 } // namespace
 
@@ -44,7 +47,7 @@ void HouseAdView::onCreate() {
 void HouseAdView::onLateUpdate(float) {
     updateBanner();
     if (const auto kind = ads.card(); kind && !card) buildCard(*kind);
-    if (!ads.card() && card) card->setActive(false).destroy();
+    if (!ads.card() && card) start(dismissCard(std::exchange(card, nullptr)));
     if (countdownFill) updateCountdown();
 }
 
@@ -100,6 +103,14 @@ void HouseAdView::updateCountdown() {
 
 void HouseAdView::closeAd() {
     ads.closeCard();
+}
+
+// The card fades away in real time, for the game may still be paused under it, and keeps a quick second click from
+// what lies under it until it has gone.
+Sequence HouseAdView::dismissCard(Handle<Node> closing) {
+    closePopup(*closing, cardClosingSeconds, closedCardScale, Ease::InQuad, MotionTime::Real);
+    co_await realSeconds(cardClosingSeconds);
+    if (closing) closing->setActive(false).destroy();
 }
 
 } // namespace spellbough

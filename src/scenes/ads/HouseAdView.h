@@ -26,6 +26,7 @@ private:
     void buildTip(Node& parent, const Tip& tip, float lift);
     void updateCountdown();
     void closeAd();
+    Sequence dismissCard(Handle<Node> closing);
 
     HouseAds& ads;
     std::vector<Tip> tips;

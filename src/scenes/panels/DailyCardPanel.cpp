@@ -122,8 +122,10 @@ Node& firework(Node& stage, Vec2 position, Color color) {
     return root;
 }
 
-/// Collect gives way to Done, so that the same spot finishes the job.
+/// Collect gives way to Done, so that the same spot finishes the job. Done takes presses once it has grown in, so that
+/// the second click of a double click on Collect does not close the card as well.
 void buildRewardButtons(Node& stage, Panel& panel) {
+    constexpr float doneGrowingSeconds = 0.5f;
     Node& row = stage.addChild("uncovered", {0, -796});
     panel.ContentUnLockCard = row;
     constexpr Vec2 position{-86, 0};
@@ -139,9 +141,11 @@ void buildRewardButtons(Node& stage, Panel& panel) {
         collect.node().setActive(true);
         done.node().setActive(false);
     });
-    panel.collected.connect(panel, [&collect, &done](const DailyGiftOneDay&) {
+    panel.collected.connect(panel, [&panel, &collect, &done](const DailyGiftOneDay&) {
         collect.node().setActive(false);
-        growIn(done.node(), 0.5f);
+        done.node().blocksPointer = false;
+        growIn(done.node(), doneGrowingSeconds);
+        panel.after(doneGrowingSeconds, [&done] { done.node().blocksPointer = true; });
     });
 }
 
