@@ -41,10 +41,13 @@ TEST_F(HouseAdViewTest, AVideoPausesTheGameAndPaysOnlyWhenWatchedToItsEnd) {
     run(12);
     press("finishAd");
     EXPECT_EQ(paid, 1);
+    run(0.25f);
     EXPECT_FALSE(find("closeAd"));
 }
 
-TEST_F(HouseAdViewTest, AnInterstitialCoversTheGameAndClosesAtOnce) {
+// The game goes on at once when the card is closed, but the card keeps the presses until it has faded away, so that a
+// quick second click on its button presses nothing under it.
+TEST_F(HouseAdViewTest, AnInterstitialCoversTheGameUntilItsCardHasGone) {
     int presses = 0;
     Node& underneath = canvas.addChild("button", {0, 800}, {200, 200});
     underneath.add<Button>().onClick(underneath, [&] { ++presses; });
@@ -53,10 +56,12 @@ TEST_F(HouseAdViewTest, AnInterstitialCoversTheGameAndClosesAtOnce) {
     step(2);
     click(underneath);
     press("closeAd");
+    EXPECT_FALSE(world.input.interfaceOnly);
+    click(underneath);
     EXPECT_EQ(presses, 0);
+    run(0.25f);
     click(underneath);
     EXPECT_EQ(presses, 1);
-    EXPECT_FALSE(world.input.interfaceOnly);
 }
 
 TEST_F(HouseAdViewTest, ClosingACardDoesNotBringBackAPauseThatEndedBehindIt) {
@@ -67,6 +72,18 @@ TEST_F(HouseAdViewTest, ClosingACardDoesNotBringBackAPauseThatEndedBehindIt) {
     world.time.scale = 1;
     press("closeAd");
     EXPECT_EQ(world.time.scale, 1);
+}
+
+// A tree level's pause holds the game's time still, and the card must still go.
+TEST_F(HouseAdViewTest, ACardFadesAwayUnderAGameThatStaysPaused) {
+    GlobalVariable::timerad = 0;
+    world.time.scale = 0;
+    Bridge::instance->ShowInterstitial();
+    step(2);
+    press("closeAd");
+    run(0.25f);
+    EXPECT_EQ(world.time.scale, 0);
+    EXPECT_FALSE(find("closeAd"));
 }
 
 } // namespace
