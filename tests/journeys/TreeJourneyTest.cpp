@@ -17,7 +17,7 @@ constexpr Vec2 firstSeed{0, 8.5f};
 /// A player on the tree screen.
 class TreeVisit : public Journey {
 protected:
-    explicit TreeVisit(glm::ivec2 windowSize = {540, 960}) : Journey(windowSize) {
+    explicit TreeVisit(glm::ivec2 windowSize = {540, 960}, std::uint64_t seed = 1) : Journey(windowSize, seed) {
         player.step();
         skipIntroductions();
     }
@@ -241,6 +241,44 @@ INSTANTIATE_TEST_SUITE_P(Shapes, FirstCutJourney,
                              return fmt::format("{}x{}_at{}", shape.x, shape.y,
                                                 static_cast<int>(std::get<1>(cut.param) * 100));
                          });
+
+/// A player who has just won level 10, on the first visit to the tree that it grew.
+class GrownTreeJourney : public TreeVisit, public testing::WithParamInterface<int> {
+protected:
+    GrownTreeJourney() : TreeVisit({540, 960}, GetParam()) {}
+
+    float mass() { return treeOnShow()["mass"]; }
+    float shareOfBudget() { return mass() / treeOnShow()["budget"].get<float>(); }
+    /// Straight across the window at a share of the tree's height.
+    void cutAcross(float shareOfHeight) {
+        const Tree& tree = *engine().root().findFirst<Tree>();
+        const float y = player.pointOf(tree.node().worldPosition() + Vec2(0, tree.height() * shareOfHeight)).y;
+        player.drag({0, y}, {player.windowSize().x, y}, 4);
+    }
+};
+
+TEST_P(GrownTreeJourney, RestsOnItsBudgetAndGrowsBackAfterASmallCutOfItsTips) {
+    openLevel(10);
+    solveLevel();
+    player.wait(8);
+    player.put("isEnbleTutorialTree", false);
+    visitTree();
+    player.wait(16);
+    EXPECT_LE(shareOfBudget(), 1) << "a cut of less than the excess would leave it over its budget";
+    EXPECT_GE(shareOfBudget(), 0.99f);
+
+    const float whole = mass();
+    cutAcross(0.75f);
+    const float kept = mass();
+    ASSERT_LT(kept, whole * 0.985f) << "the swipe should take a few tips";
+    ASSERT_GT(kept, whole * 0.95f) << "and no more";
+    player.wait(15);
+    EXPECT_GT(mass(), kept) << "it did not grow back";
+    EXPECT_LE(shareOfBudget(), 1);
+    EXPECT_GE(shareOfBudget(), 0.99f) << fmt::format("kept {:.4f} of {:.4f}, then {:.4f}", kept, whole, mass());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, GrownTreeJourney, testing::Values(51, 3, 7));
 
 class TreeFramingJourney : public TreeVisit, public testing::WithParamInterface<glm::ivec2> {
 protected:
