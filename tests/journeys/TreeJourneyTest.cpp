@@ -23,6 +23,15 @@ protected:
     }
 
     Json treeOnShow() { return execute(player, "look")["trees"].at(0); }
+    float mass() { return treeOnShow()["mass"]; }
+    /// Straight across the window at a share of the tree's height.
+    void cutAcross(float shareOfHeight) {
+        const Tree& tree = *engine().root().findFirst<Tree>();
+        const float y = player.pointOf(tree.node().worldPosition() + Vec2(0, tree.height() * shareOfHeight)).y;
+        player.down({40, y});
+        for (float x = 80; x < player.windowSize().x; x += 40) player.move({x, y});
+        player.up();
+    }
     void visitTree() {
         press("_btnKnowledge");
         ASSERT_TRUE(reaches(ObjectTag::SceneKnowlegest));
@@ -195,15 +204,6 @@ TEST_F(TreeJourney, ADiskThatFillsUpNeverStoresHalfAGiftOrHalfASeed) {
 class FirstCutJourney : public TreeVisit, public testing::WithParamInterface<std::tuple<glm::ivec2, float>> {
 protected:
     FirstCutJourney() : TreeVisit(std::get<0>(GetParam())) {}
-
-    float mass() { return treeOnShow()["mass"]; }
-    void cutAcross(float shareOfHeight) {
-        const Tree& tree = *engine().root().findFirst<Tree>();
-        const float y = player.pointOf(tree.node().worldPosition() + Vec2(0, tree.height() * shareOfHeight)).y;
-        player.down({40, y});
-        for (float x = 80; x < player.windowSize().x; x += 40) player.move({x, y});
-        player.up();
-    }
 };
 
 TEST_P(FirstCutJourney, ATreeThatKeepsMoreThanHalfGrowsBackAndNoneStandsStill) {
@@ -246,15 +246,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, FirstCutJourney,
 class GrownTreeJourney : public TreeVisit, public testing::WithParamInterface<int> {
 protected:
     GrownTreeJourney() : TreeVisit({540, 960}, GetParam()) {}
-
-    float mass() { return treeOnShow()["mass"]; }
     float shareOfBudget() { return mass() / treeOnShow()["budget"].get<float>(); }
-    /// Straight across the window at a share of the tree's height.
-    void cutAcross(float shareOfHeight) {
-        const Tree& tree = *engine().root().findFirst<Tree>();
-        const float y = player.pointOf(tree.node().worldPosition() + Vec2(0, tree.height() * shareOfHeight)).y;
-        player.drag({0, y}, {player.windowSize().x, y}, 4);
-    }
 };
 
 TEST_P(GrownTreeJourney, RestsOnItsBudgetAndGrowsBackAfterASmallCutOfItsTips) {
@@ -267,11 +259,15 @@ TEST_P(GrownTreeJourney, RestsOnItsBudgetAndGrowsBackAfterASmallCutOfItsTips) {
     EXPECT_LE(shareOfBudget(), 1) << "a cut of less than the excess would leave it over its budget";
     EXPECT_GE(shareOfBudget(), 0.99f);
 
+    const Tree& tree = *engine().root().findFirst<Tree>();
     const float whole = mass();
+    const float budget = tree.clampMass;
     cutAcross(0.75f);
+    // It may have begun to grow back while the finger was still moving.
+    const float taken = (tree.clampMass - budget) / tree.slicedAddMassRatio;
+    ASSERT_GT(taken, whole * 0.015f) << "the swipe should take a few tips";
+    ASSERT_LT(taken, whole * 0.05f) << "and no more";
     const float kept = mass();
-    ASSERT_LT(kept, whole * 0.985f) << "the swipe should take a few tips";
-    ASSERT_GT(kept, whole * 0.95f) << "and no more";
     player.wait(15);
     EXPECT_GT(mass(), kept) << "it did not grow back";
     EXPECT_LE(shareOfBudget(), 1);
