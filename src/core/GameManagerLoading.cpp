@@ -123,8 +123,8 @@ CurrentLevel GameManager::loadCurrentLevel() {
     return {};
 }
 
-std::optional<CurrentLevel> GameManager::loadReplayLevel() {
-    return readRecord<CurrentLevel>(replayLevelSave);
+ReplayLevels GameManager::loadReplayLevels() {
+    return readRecord<ReplayLevels>(replayLevelSave).value_or(ReplayLevels{});
 }
 
 } // namespace spellbough
