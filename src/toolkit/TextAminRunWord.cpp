@@ -42,7 +42,9 @@ void TextAminRunWord::SkipTypewriter() {
 }
 
 void TextAminRunWord::onEnable() {
-    ORIGINAL_TEXT = std::exchange(node().ensure<Text>().text, {});
+    Text& shown = node().ensure<Text>();
+    ORIGINAL_TEXT = std::exchange(shown.text, {});
+    shown.layoutText.clear();
     start_ = false;
     if (LaunchOnStart) StartTypewriter();
 }
@@ -73,7 +75,10 @@ std::string TextAminRunWord::InsertNewLine(std::string shown) {
 }
 
 Sequence TextAminRunWord::showStep(std::string shown) {
-    node().ensure<Text>().text = std::move(shown);
+    // Laid out as the whole text, so that the typed characters stand in their final places from the first.
+    Text& text = node().ensure<Text>();
+    text.text = std::move(shown);
+    text.layoutText = ORIGINAL_TEXT;
     co_await seconds(stepPause);
     ++characterIndex_;
     start_ = true;
