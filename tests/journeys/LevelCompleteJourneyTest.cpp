@@ -22,6 +22,18 @@ protected:
         ASSERT_TRUE(entersLevel(id));
         player.wait(1.5f);
     }
+    /// A player at level 30 with gold to spend on replays.
+    void playLevel30WithGold() {
+        launchAt(30);
+        GameManager::currentData.Gold = 1000;
+        GameManager::SaveData();
+        enterLevel30();
+    }
+    void enterLevel30() {
+        press("_btnPlay");
+        ASSERT_TRUE(entersLevel(30));
+        player.wait(1.5f);
+    }
     std::set<std::pair<int, int>> buyAHint() {
         press("_btnHint");
         player.wait(1);
@@ -137,12 +149,7 @@ TEST_F(LevelCompleteJourney, AReplayLeavesTheNewestLevelAsItWasAndItsWinCountsIt
 }
 
 TEST_F(LevelCompleteJourney, AHintBoughtOnAReplayKeepsItsCellThroughAKillOrABackUntilTheReplayIsWon) {
-    launchAt(30);
-    GameManager::currentData.Gold = 1000;
-    GameManager::SaveData();
-    press("_btnPlay");
-    ASSERT_TRUE(entersLevel(30));
-    player.wait(1.5f);
+    playLevel30WithGold();
     const Json newest = player.get("currentLevelSave");
     replayLevel(9);
     press("_btnHint");
@@ -155,9 +162,7 @@ TEST_F(LevelCompleteJourney, AHintBoughtOnAReplayKeepsItsCellThroughAKillOrABack
         SCOPED_TRACE(isKilled ? "a kill" : "Back");
         if (isKilled) {
             relaunch();
-            press("_btnPlay");
-            ASSERT_TRUE(entersLevel(30));
-            player.wait(1.5f);
+            enterLevel30();
         }
         replayLevel(9);
         EXPECT_EQ(revealedCells(), bought);
@@ -172,12 +177,7 @@ TEST_F(LevelCompleteJourney, AHintBoughtOnAReplayKeepsItsCellThroughAKillOrABack
 }
 
 TEST_F(LevelCompleteJourney, EachReplayKeepsItsOwnBoughtCellsUntilItsOwnWinAndTheTutorialTouchesNone) {
-    launchAt(30);
-    GameManager::currentData.Gold = 1000;
-    GameManager::SaveData();
-    press("_btnPlay");
-    ASSERT_TRUE(entersLevel(30));
-    player.wait(1.5f);
+    playLevel30WithGold();
     const Json newest = player.get("currentLevelSave");
     replayLevel(9);
     const auto nine = buyAHint();
@@ -209,9 +209,7 @@ TEST_F(LevelCompleteJourney, EachReplayKeepsItsOwnBoughtCellsUntilItsOwnWinAndTh
     press("_btnBack");
     ASSERT_TRUE(arrivesAt("_btnPlay"));
     player.wait(2);
-    press("_btnPlay");
-    ASSERT_TRUE(entersLevel(30));
-    player.wait(1.5f);
+    enterLevel30();
 
     replayLevel(1, 0);
     EXPECT_EQ(revealedCells(), one);
@@ -238,9 +236,7 @@ TEST_F(LevelCompleteJourney, AReplayKeptInTheOlderSingleRecordStillLoads) {
     launchAt(30);
     player.put("replayLevelSave", Json::parse(R"({"Level":9,"ListIndexWord":[{"i":2,"j":2}],"CountKnowledge":0})"));
     relaunch();
-    press("_btnPlay");
-    ASSERT_TRUE(entersLevel(30));
-    player.wait(1.5f);
+    enterLevel30();
     replayLevel(9);
     EXPECT_EQ(revealedCells(), (std::set<std::pair<int, int>>{{2, 2}}));
 }
