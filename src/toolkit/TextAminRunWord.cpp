@@ -50,7 +50,12 @@ void TextAminRunWord::onEnable() {
 }
 
 void TextAminRunWord::onUpdate(float /*dt*/) {
-    if (!std::exchange(start_, false) || characterIndex_ > characterCount(ORIGINAL_TEXT)) return;
+    if (!std::exchange(start_, false)) return;
+    if (characterIndex_ > characterCount(ORIGINAL_TEXT)) {
+        // Typed out, the Text is laid out as whatever it is given next.
+        node().ensure<Text>().layoutText.clear();
+        return;
+    }
     start(ORIGINAL_TEXT.find('\n') == std::string::npos ? MakeRandomText() : MakeRandomTextWithNewLine());
 }
 
