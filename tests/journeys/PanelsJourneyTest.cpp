@@ -95,6 +95,30 @@ TEST_F(PanelsJourney, TheDailyCardIsPickedScratchedAndCollectedOnceADay) {
     EXPECT_FALSE(player.canTap("_btnClaim:0"));
 }
 
+TEST_F(PanelsJourney, TheCardsTextIsTypedInTheLinesThatItEndsIn) {
+    launchAt(8);
+    player.moveClock(secondsInDay);
+    press("_btnDailyGift");
+    press("_btnClaim:1");
+    const std::string description = card().currentGift.Description;
+    const auto typedPart = [&] {
+        for (const Driver::Seen& seen : player.texts()) {
+            const std::string typed = seen.name.substr(0, seen.name.find_last_not_of(' ') + 1);
+            if (seen.name.size() == description.size() && !typed.empty() && description.starts_with(typed)) return seen;
+        }
+        return Driver::Seen{};
+    };
+    std::vector<Rect> places;
+    ASSERT_TRUE(player.waitUntil([&] {
+        const Driver::Seen seen = typedPart();
+        if (!seen.name.empty()) places.push_back(seen.rect);
+        return seen.name == description;
+    }));
+    ASSERT_GT(places.size(), description.size() / 2);
+    const auto moved = std::ranges::count_if(places, [&](const Rect& place) { return place != places.back(); });
+    EXPECT_EQ(moved, 0) << "of " << places.size() << " steps stood elsewhere than the final text";
+}
+
 // A game closed in the moment after the second Like leaves the like count on the thank-you.
 TEST_F(PanelsJourney, ADayWhoseCardIsPaidDealsNoOtherAfterAnInterruptedThankYou) {
     collectTheNextDaysCard();
