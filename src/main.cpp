@@ -25,6 +25,8 @@ void play(const LaunchOptions& options) {
 
     Game game({clock, random, store, web, audio}, virtualScreenFor(window.size()), dataFolder, std::move(settings));
     runFrameLoop(game.engine(), window);
+    // The player has closed the game, or it was told to stop: one last try at what a full disk refused.
+    store.savePending();
 }
 
 } // namespace
