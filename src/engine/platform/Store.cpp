@@ -233,6 +233,8 @@ bool Store::execute(std::string_view key, const Value& value) {
         [&]<class Kind>(const Kind& kind) {
             if constexpr (std::is_same_v<Kind, std::monostate>)
                 return database->execute(deleteValue, key);
+            else if constexpr (std::is_same_v<Kind, std::string>)
+                return database->execute(upsertValue, key, std::string_view(kind));
             else
                 return database->execute(upsertValue, key, kind);
         },
