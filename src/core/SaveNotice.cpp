@@ -29,7 +29,8 @@ void SaveNotice::onStart() {
 
 void SaveNotice::onLateUpdate(float) {
     const Store::Refusal refusal = engine().store().refusal();
-    const bool sceneChanged = std::exchange(scene, engine().scenes.current()) != scene;
+    const bool sceneChanged = engine().scenes.current() != scene;
+    scene = engine().scenes.current();
     if (refusal == Store::Refusal::none) {
         if (shown) hide();
     } else if (refusal != seen || sceneChanged) {
