@@ -58,7 +58,6 @@ public:
         Store& store;
         int exceptionsAtStart;
     };
-    friend class Transaction;
 
 private:
     class Database;
