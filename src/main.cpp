@@ -6,6 +6,7 @@
 #include "engine/platform/Random.h"
 #include "engine/platform/Store.h"
 #include "engine/platform/Web.h"
+#include "engine/render/Alert.h"
 #include "engine/render/Window.h"
 #include "scenes/Game.h"
 
@@ -13,11 +14,13 @@ using namespace spellbough;
 
 namespace {
 
+constexpr const char* gameName = "Spellbough";
+
 void play(const LaunchOptions& options) {
     const auto dataFolder = options.dataFolder.empty() ? folders::data() : options.dataFolder;
     Settings settings = Settings::load(options.config);
     Store store(dataFolder);
-    Window window({.title = "Spellbough", .icon = "spellbough", .size = options.size});
+    Window window({.title = gameName, .icon = "spellbough", .size = options.size});
     SystemClock clock;
     Random random;
     CurlWebClient web;
@@ -25,6 +28,8 @@ void play(const LaunchOptions& options) {
 
     Game game({clock, random, store, web, audio}, virtualScreenFor(window.size()), dataFolder, std::move(settings));
     runFrameLoop(game.engine(), window);
+    // The player has closed the game, or it was told to stop: one last try at what a full disk refused.
+    store.savePending();
 }
 
 } // namespace
@@ -39,5 +44,9 @@ int main(int argc, char** argv) try {
     return 0;
 } catch (const std::exception& error) {
     std::cerr << "spellbough: " << error.what() << '\n';
+    // Started from the desktop, the player would never see the line above.
+    std::string message = error.what();
+    if (!message.empty()) message[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(message[0])));
+    showAlert(gameName, message + '.');
     return 1;
 }

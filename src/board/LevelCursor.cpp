@@ -28,11 +28,12 @@ bool isFrontierLevel() {
 
 CurrentLevel loadLevelInProgress() {
     if (!isTutorialReplay()) {
-        // A replay reads its own record first. A save from before replays had one may still hold a replay's progress in
-        // the newest level's record, which is read as it always was.
+        // A replay reads its own level's record first. A save from before replays had one may still hold a replay's
+        // progress in the newest level's record, which is read as it always was.
         if (!isFrontierLevel()) {
-            const auto replay = GameManager::loadReplayLevel();
-            if (replay && replay->Level == GameManager::currentIDMap) return *replay;
+            const ReplayLevels replays = GameManager::loadReplayLevels();
+            const auto replay = std::ranges::find(replays, GameManager::currentIDMap, &CurrentLevel::Level);
+            if (replay != replays.end()) return *replay;
         }
         CurrentLevel stored = GameManager::loadCurrentLevel();
         if (stored.Level == GameManager::currentIDMap) return stored;
@@ -45,7 +46,22 @@ void storeLevelInProgress(const CurrentLevel& record) {
 }
 
 void storeReplayInProgress(const CurrentLevel& record) {
-    if (!isTutorialReplay()) GameManager::saveReplayLevel(record);
+    if (isTutorialReplay()) return;
+    ReplayLevels replays = GameManager::loadReplayLevels();
+    const auto replay = std::ranges::find(replays, record.Level, &CurrentLevel::Level);
+    if (replay == replays.end()) {
+        replays.push_back(record);
+    } else {
+        *replay = record;
+    }
+    GameManager::saveReplayLevels(replays);
+}
+
+void dropReplayInProgress(int IDLevel) {
+    if (isTutorialReplay()) return;
+    ReplayLevels replays = GameManager::loadReplayLevels();
+    if (std::erase_if(replays, [IDLevel](const CurrentLevel& replay) { return replay.Level == IDLevel; }) > 0)
+        GameManager::saveReplayLevels(replays);
 }
 
 } // namespace spellbough

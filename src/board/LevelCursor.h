@@ -14,7 +14,9 @@ bool isFrontierLevel();
 CurrentLevel loadLevelInProgress();
 /// The newest level's record.
 void storeLevelInProgress(const CurrentLevel& record);
-/// A replay's record, which never touches the newest level's.
+/// A replayed level's record, kept beside those of the other replayed levels. It never touches the newest level's.
 void storeReplayInProgress(const CurrentLevel& record);
+/// Forgets a replayed level's record, once that replay is won.
+void dropReplayInProgress(int IDLevel);
 
 } // namespace spellbough

@@ -75,7 +75,7 @@ WinSettlement settleWin(int knowledgeEarned) {
     WinSettlement win;
     win.level = GameManager::currentIDMap;
     // Only the newest level's win moves the level in progress on. A replay leaves the newest level's record alone, and
-    // its own record is done with.
+    // its own level's record is done with; those of other replayed levels stay.
     const bool isNewestLevel = isFrontierLevel();
     GameManager::CheckAddEventQuest(TypeQuest::LevelComplete, static_cast<float>(win.level));
     GameManager::CheckAddEventQuest(TypeQuest::ReachLevel, static_cast<float>(win.level + 1));
@@ -85,7 +85,7 @@ WinSettlement settleWin(int knowledgeEarned) {
     if (isNewestLevel) {
         storeLevelInProgress({win.level + 1, {}, 0});
     } else {
-        GameManager::dropReplayLevel();
+        dropReplayInProgress(win.level);
     }
     return win;
 }

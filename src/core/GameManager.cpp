@@ -38,12 +38,12 @@ void GameManager::saveCurrentLevel(const CurrentLevel& level) {
     StStorageLocal::SetString(currentLevelSave, recordToJson(level));
 }
 
-void GameManager::saveReplayLevel(const CurrentLevel& level) {
-    StStorageLocal::SetString(replayLevelSave, recordToJson(level));
-}
-
-void GameManager::dropReplayLevel() {
-    StStorageLocal::DeleteKey(replayLevelSave);
+void GameManager::saveReplayLevels(const ReplayLevels& levels) {
+    if (levels.empty()) {
+        StStorageLocal::DeleteKey(replayLevelSave);
+    } else {
+        StStorageLocal::SetString(replayLevelSave, recordToJson(levels));
+    }
 }
 
 void GameManager::payReward(TypeGift type, int amount, const std::function<void()>& markTaken) {

@@ -5,7 +5,6 @@
 #include "engine/scene/Component.h"
 
 #include <functional>
-#include <optional>
 
 namespace spellbough {
 
@@ -15,7 +14,7 @@ class GameManager final : public Component {
 public:
     static constexpr const char* autoSave = "Autosave";
     static constexpr const char* currentLevelSave = "currentLevelSave";
-    /// The progress of a level played again, kept apart from the newest level's.
+    /// The progress of the levels played again, kept apart from the newest level's.
     static constexpr const char* replayLevelSave = "replayLevelSave";
     static constexpr const char* stDataLevel = "stDataLevel";
     static constexpr const char* stDataDailyGift = "sDataDailyLuckyCard";
@@ -61,10 +60,10 @@ public:
     /// The level in progress, which is kept in the store alone.
     static CurrentLevel loadCurrentLevel();
     static void saveCurrentLevel(const CurrentLevel& level);
-    /// The replayed level's progress, in the same form; none before the first replay that revealed a cell.
-    static std::optional<CurrentLevel> loadReplayLevel();
-    static void saveReplayLevel(const CurrentLevel& level);
-    static void dropReplayLevel();
+    /// The replayed levels' progress, each in the same form; none before the first replay that revealed a cell.
+    static ReplayLevels loadReplayLevels();
+    /// Drops the record when no level is left in it.
+    static void saveReplayLevels(const ReplayLevels& levels);
 
     /// Adds a reward to the player record and saves it in one transaction with whatever `markTaken` stores:
     ///

@@ -4,6 +4,7 @@
 #include "core/DataController.h"
 #include "core/GameManager.h"
 #include "core/LongLived.h"
+#include "core/NewDay.h"
 #include "core/Progress.h"
 #include "core/RecordJson.h"
 #include "core/StStorageLocal.h"
@@ -72,7 +73,8 @@ void loadDailyGift(const std::vector<GiftRoot>& rows) {
     if (isNew) StStorageLocal::SetTimeDaily(addMonths(engine().clock().now(), -1), ObjectTag::TimeDailyGift);
 }
 
-// Gifts are rolled again only on a new day, so that claims hold for the day and a new player meets the fixed gift.
+// Gifts are rolled again only on a later day, so that claims hold for the day, also under a clock put back, and a new
+// player meets the fixed gift.
 void loadTrees() {
     const auto stored = readRecord<ListTree>(GameManager::NameDataRewardTree);
     GameManager::currrentTreeValue = stored ? *stored : progress::newTrees(engine().random());
@@ -81,7 +83,7 @@ void loadTrees() {
             GameManager::SaveData();
             GameManager::saveTrees();
         }
-        if (dateOf(StStorageLocal::GetTimeDaily(lastGiftRoll)) == engine().clock().today()) return;
+        if (!isLaterDayThan(lastGiftRoll)) return;
         progress::rollGifts(GameManager::currrentTreeValue, engine().random());
     }
     GameManager::saveTrees();
@@ -123,8 +125,8 @@ CurrentLevel GameManager::loadCurrentLevel() {
     return {};
 }
 
-std::optional<CurrentLevel> GameManager::loadReplayLevel() {
-    return readRecord<CurrentLevel>(replayLevelSave);
+ReplayLevels GameManager::loadReplayLevels() {
+    return readRecord<ReplayLevels>(replayLevelSave).value_or(ReplayLevels{});
 }
 
 } // namespace spellbough

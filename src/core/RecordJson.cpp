@@ -222,8 +222,21 @@ Record recordFromJson(std::string_view text) {
     return record;
 }
 
+template <>
+ReplayLevels recordFromJson(std::string_view text) {
+    const JsonReader json = JsonReader::parse(text, "JSON");
+    ReplayLevels levels;
+    if (json.json().is_object()) {
+        Reader::read(json, levels.emplace_back());
+    } else {
+        Reader::read(json, levels);
+    }
+    return levels;
+}
+
 template std::string recordToJson(const UserData&);
 template std::string recordToJson(const CurrentLevel&);
+template std::string recordToJson(const ReplayLevels&);
 template std::string recordToJson(const DataLevelGame&);
 template std::string recordToJson(const DataQuest&);
 template std::string recordToJson(const DailyGiftGame&);

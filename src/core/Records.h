@@ -46,6 +46,9 @@ struct CurrentLevel {
     bool operator==(const CurrentLevel&) const = default;
 };
 
+/// The progress of every level played again, one record a level, kept until that level's replay is won.
+using ReplayLevels = std::vector<CurrentLevel>;
+
 /// A letter in the grid.
 struct KeyAndLocation {
     KeyWord Key{};

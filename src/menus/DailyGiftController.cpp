@@ -2,13 +2,13 @@
 
 #include "core/EventDispatcher.h"
 #include "core/GameManager.h"
+#include "core/NewDay.h"
 #include "core/SoundController.h"
 #include "core/StoredCount.h"
 #include "core/StoredKeys.h"
 #include "dictionary/DictionaryDaily.h"
 #include "engine/anim/Tween.h"
 #include "menus/DailyCard.h"
-#include "menus/NewDay.h"
 #include "toolkit/FuncStr.h"
 #include "toolkit/PopupMotion.h"
 

@@ -3,13 +3,13 @@
 #include "core/DataController.h"
 #include "core/EventDispatcher.h"
 #include "core/GameManager.h"
+#include "core/NewDay.h"
 #include "core/SoundController.h"
 #include "core/StStorageLocal.h"
 #include "engine/Engine.h"
 #include "engine/anim/Tween.h"
 #include "menus/GoldController.h"
 #include "menus/ItemQuestControl.h"
-#include "menus/NewDay.h"
 #include "menus/QuestRules.h"
 
 namespace spellbough {
@@ -23,9 +23,10 @@ std::vector<ItemQuest>& dailyQuests() {
     return GameManager::currentDataQuest.ListQuestDaily;
 }
 
+/// The bonus of the day's quests. A clock put back keeps their day, and with it the bonus paid on it.
 bool isBonusPaidToday() {
     const std::optional<LocalTime> paid = StStorageLocal::findTime(timeRewardBonus);
-    return paid && dateOf(*paid) == engine().clock().today();
+    return paid && !isLaterDay(*paid);
 }
 
 } // namespace
@@ -63,7 +64,7 @@ void QuestController::_btnBack() {
 }
 
 void QuestController::checkTimeNextDay() {
-    if (!isNewDaySince(ObjectTag::TimeDailyQuest)) return;
+    if (!isLaterDayThan(ObjectTag::TimeDailyQuest)) return;
     dailyQuests() = questRules::drawDaily(DataController::LoadListQuest("ListQuest"),
                                           GameManager::instance->CountDailyQuest, engine().random());
     const auto together = StStorageLocal::transaction();
@@ -147,7 +148,9 @@ void QuestController::payBonus() {
     {
         const auto together = StStorageLocal::transaction();
         GameManager::BuyGold(bonusGold);
-        StStorageLocal::SetTimeDaily(engine().clock().now(), timeRewardBonus);
+        // Paid while the clock is put back, it still counts as paid on the quests' own day.
+        const LocalTime questsDrawn = StStorageLocal::GetTimeDaily(ObjectTag::TimeDailyQuest);
+        StStorageLocal::SetTimeDaily(std::max(engine().clock().now(), questsDrawn), timeRewardBonus);
     }
     bonusPaidMark->setActive(true);
     ShowAnimGold(bonusGold);

@@ -4,6 +4,7 @@
 #include "scenes/ads/HouseAdView.h"
 #include "scenes/loading/LoadingScene.h"
 #include "scenes/menu/MenuScene.h"
+#include "scenes/notices/SaveNoticeLook.h"
 #include "scenes/treegame/TreeScene.h"
 #include "scenes/treelevels/TreeLevels.h"
 #include "scenes/word/WordScene.h"
@@ -14,6 +15,7 @@ Game::Game(Platform platform, Vec2 screenSize, const std::filesystem::path& data
     : services_(std::move(settings), dataFolder, platform.clock, platform.web), engine_(platform, screenSize) {
     services_.runUnder(engine_.persistentRoot());
     HouseAdView::addTo(engine_.persistentRoot(), services_.ads);
+    addSaveNotice(engine_.persistentRoot());
     addScenes();
     engine_.scenes.load(ObjectTag::SceneLoading);
 }

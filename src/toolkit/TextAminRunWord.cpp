@@ -42,13 +42,20 @@ void TextAminRunWord::SkipTypewriter() {
 }
 
 void TextAminRunWord::onEnable() {
-    ORIGINAL_TEXT = std::exchange(node().ensure<Text>().text, {});
+    Text& shown = node().ensure<Text>();
+    ORIGINAL_TEXT = std::exchange(shown.text, {});
+    shown.layoutText.clear();
     start_ = false;
     if (LaunchOnStart) StartTypewriter();
 }
 
 void TextAminRunWord::onUpdate(float /*dt*/) {
-    if (!std::exchange(start_, false) || characterIndex_ > characterCount(ORIGINAL_TEXT)) return;
+    if (!std::exchange(start_, false)) return;
+    if (characterIndex_ > characterCount(ORIGINAL_TEXT)) {
+        // Typed out, the Text is laid out as whatever it is given next.
+        node().ensure<Text>().layoutText.clear();
+        return;
+    }
     start(ORIGINAL_TEXT.find('\n') == std::string::npos ? MakeRandomText() : MakeRandomTextWithNewLine());
 }
 
@@ -73,7 +80,10 @@ std::string TextAminRunWord::InsertNewLine(std::string shown) {
 }
 
 Sequence TextAminRunWord::showStep(std::string shown) {
-    node().ensure<Text>().text = std::move(shown);
+    // Laid out as the whole text, so that the typed characters stand in their final places from the first.
+    Text& text = node().ensure<Text>();
+    text.text = std::move(shown);
+    text.layoutText = ORIGINAL_TEXT;
     co_await seconds(stepPause);
     ++characterIndex_;
     start_ = true;

@@ -4,8 +4,8 @@
 
 namespace spellbough {
 
-/// A typewriter ("Amin" is animation) for the Text on its node. Characters still to come are shown as blanks, so the
-/// text keeps its final line breaks while it is typed.
+/// A typewriter ("Amin" is animation) for the Text on its node. Characters still to come are shown as blanks, and the
+/// Text is laid out as the whole text, so every typed character appears where it will stay.
 class TextAminRunWord : public Component {
 public:
     /// What is typed. Enabling takes it from the Text; assign it afterwards to type something else.

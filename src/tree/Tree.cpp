@@ -35,21 +35,30 @@ void Tree::onUpdate(float dt) {
     boughsGrew = false;
     mainBough->Update(growthTime, dt, TotalLightController::fields());
     if (std::exchange(rendererHasChanged, false)) renderer.updateMesh();
-    keepToBudget();
+    keepToBudget(dt);
     // A cut pauses the cut bough and those it grows from, so that the boughs it spared grow in their place. Once none
     // of them grows any more, the pause has done its work, and the tree would otherwise stand still under its budget.
     if (growthTime > 0 && !boughsGrew && mass() < clampMass) mainBough->resumeAfterCut();
 }
 
-void Tree::keepToBudget() {
+void Tree::keepToBudget(float dt) {
+    const float before = mass();
     if (std::exchange(massHasChanged, false)) {
         mainBough->calculateMassAll();
         weighedMass_ = mainBough->getMassAll();
     }
-    if (mass() >= clampMass) {
+    if (timeScaleTo != 0) {
+        // Slowing down evenly to a stop still adds half of what the present pace would in that time. The slowdown
+        // starts once that fills the room left, and from where it would be had it begun just in time.
+        const float pace = std::max(mass() - before, 0.f) / dt;
+        const float room = clampMass - mass();
+        if (pace * slowdownTime / 2 < room) return;
         setTimeScale(0, slowdownTime);
+        if (room > 0) easeTimeScale(slowdownTime - std::sqrt(2 * room * slowdownTime / pace));
         return;
     }
+    // Slowing down or at rest, a little short of the budget: only a cut that leaves it under the budget wakes it.
+    if (mass() >= before || mass() >= clampMass) return;
     if (timeScale == 0) scaleUpSpeed();
     setTimeScale(1, speedUpTime);
 }

@@ -9,7 +9,7 @@ class TreeGenerator;
 class TweenActionTree;
 
 /// One simulated tree. Each frame it walks its boughs from the trunk, redraws them, and holds its mass at its budget:
-/// growth stops when the budget is reached and comes back in a rush when a cut makes room.
+/// growth slows to a stop on the budget and comes back in a rush when a cut makes room.
 /// Destroying only this component leaves the tree standing as it is.
 class Tree : public Component, public TimeScale {
 public:
@@ -78,7 +78,7 @@ public:
 private:
     void onStart() override;
     void onUpdate(float dt) override;
-    void keepToBudget();
+    void keepToBudget(float dt);
     void scaleUpSpeed();
     Sequence delayCheck();
     Sequence delayCreateNewTree();

@@ -89,6 +89,17 @@ TEST_F(GameManagerTest, GiftsAreRolledAgainOnceOnANewDay) {
     EXPECT_EQ(GM::currrentTreeValue, rolled);
 }
 
+TEST_F(GameManagerTest, AClockPutBackRollsNoGiftsUntilADateAfterTheLastRoll) {
+    playALittle();
+    const LocalTime rolled = world.clock().now();
+    for (const int days : {-1, 0, 1}) {
+        SCOPED_TRACE(days);
+        platform.clock.set(rolled + std::chrono::days{days});
+        reloadRecords();
+        EXPECT_EQ(stored<ListTree>(GM::NameDataRewardTree).ListDataTree[0].ListGift[0].isClaim, days < 1);
+    }
+}
+
 TEST_F(GameManagerTest, ASaveFromBeforeTheTreesHadRoomToBePrunedStartsItsTreesOnANewPlayersBudget) {
     // What a save held before: the first tree's budget just over the mass a cut tree needs, the next ones even less.
     const float oldStarts[] = {0.06f, 0.01f, 0.05f, 0};

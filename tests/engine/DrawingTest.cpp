@@ -104,6 +104,29 @@ TEST_F(Batching, AFrameThatOverflowsTheAtlasIsRasterisedOnlyOnce) {
     EXPECT_TRUE(paint().textureChanges.empty());
 }
 
+TEST_F(Batching, ATextLaidOutAsAnotherDrawsItsCharactersInThatTextsPlaces) {
+    const auto corners = [this] {
+        std::vector<Vec2> points;
+        const DrawList& list = paint();
+        for (const DrawList::Batch& batch : list.batches) {
+            for (int i = 0; i < batch.vertexCount; ++i) points.push_back(list.vertices[batch.firstVertex + i].position);
+        }
+        return points;
+    };
+    const std::string whole = "Give your tree a drink\nand watch it grow.";
+    auto& text = canvas.addChild("text", {0, 0}, {600, 400}).add<Text>(whole, 60).wrapped();
+    const std::vector<Vec2> final = corners();
+    text.layoutText = whole;
+    for (const std::size_t typed : {1, 11, 25, 33}) {
+        SCOPED_TRACE(typed);
+        text.text = whole.substr(0, typed) + std::string(whole.size() - typed, ' ');
+        const std::vector<Vec2> drawn = corners();
+        ASSERT_FALSE(drawn.empty());
+        ASSERT_LT(drawn.size(), final.size());
+        EXPECT_TRUE(std::equal(drawn.begin(), drawn.end(), final.begin()));
+    }
+}
+
 TEST_F(Batching, WhatIsNotANumberIsLeftOut) {
     constexpr float nan = std::numeric_limits<float>::quiet_NaN();
     canvas.addChild("nowhere", {nan, 0}, {100, 100}).add<Image>(red);

@@ -15,6 +15,18 @@ namespace {
 
 using testing::HasSubstr;
 
+/// What the next start would read: a copy of the files, since the folder is locked while the store is open.
+std::unique_ptr<Store> onDisk(const TempFolder& folder) {
+    namespace fs = std::filesystem;
+    static const TempFolder copy;
+    for (const char* file : {"save.db", "save.db-wal"}) {
+        fs::remove(copy.path() / file);
+        if (fs::exists(folder.path() / file)) fs::copy_file(folder.path() / file, copy.path() / file);
+    }
+    fs::remove(copy.path() / "save.db-shm");
+    return std::make_unique<Store>(copy.path());
+}
+
 TEST(Store, KeepsValuesAndTheirKindsAcrossRuns) {
     const TempFolder parent;
     const auto folder = parent.path() / "new?%41 #folder";
@@ -71,15 +83,14 @@ TEST(Store, AnExceptionUndoesTheTransaction) {
     EXPECT_TRUE(store.setInt("gold", 2));
 }
 
-TEST(Store, AFullDiskLeavesEarlierValuesWholeAndRecovers) {
+TEST(Store, AFullDiskKeepsWhatItRefusesForTheNextCommit) {
     const TempFolder folder;
     const LogCapture log;
     Store store(folder.path());
     store.setString("levels", "old");
-    bool saved = true;
     {
         const FullDisk full(100'000);
-        saved = store.setString("levels", std::string(200'000, 'x'));
+        EXPECT_FALSE(store.setString("levels", std::string(200'000, 'x')));
         // The smaller value fails at the commit; the larger overflows SQLite's cache and fails at the write.
         for (const size_t size : {200'000, 8'000'000}) {
             const Transaction together(store);
@@ -87,12 +98,17 @@ TEST(Store, AFullDiskLeavesEarlierValuesWholeAndRecovers) {
             store.setString("levels", std::string(size, 'x'));
             store.setInt("after", 1);
         }
+        EXPECT_EQ(store.refusal(), Store::Refusal::diskFull);
+        EXPECT_EQ(onDisk(folder)->getString("levels"), "old");
+        EXPECT_FALSE(onDisk(folder)->has("before"));
     }
-    EXPECT_FALSE(saved);
     EXPECT_TRUE(log.contains("Could not save levels"));
-    EXPECT_EQ(store.getString("levels"), "old");
-    EXPECT_FALSE(store.has("before") || store.has("after"));
-    EXPECT_TRUE(store.setString("levels", "new"));
+    EXPECT_EQ(store.getString("levels").size(), 8'000'000U);
+    EXPECT_TRUE(store.setInt("gold", 1));
+    EXPECT_EQ(store.refusal(), Store::Refusal::none);
+    const auto saved = onDisk(folder);
+    EXPECT_EQ(saved->getString("levels").size(), 8'000'000U);
+    EXPECT_TRUE(saved->has("before") && saved->has("after") && saved->has("gold"));
 }
 
 TEST(Store, StillReadsWhenTheDiskIsFullAtStart) {
@@ -106,8 +122,64 @@ TEST(Store, StillReadsWhenTheDiskIsFullAtStart) {
         store.setInt("gold", 300);
         gold = store.getInt("gold");
     }
-    EXPECT_EQ(gold, 200);
+    EXPECT_EQ(gold, 300);
     EXPECT_EQ(Store(folder.path()).getInt("gold"), 200);
+}
+
+// The card is refused for want of room, while the gold that a hint takes next would fit.
+TEST(Store, WhatReachesTheDiskIsAlwaysEverythingUpToSomeMoment) {
+    const TempFolder folder;
+    const LogCapture log;
+    Store store(folder.path());
+    store.setInt("gold", 200);
+    store.setString("card", "day 1");
+    store.pretend(Store::Refusal::diskFull, 1'000);
+    {
+        const Transaction together(store);
+        store.setInt("gold", 245);
+        store.setString("card", std::string(20'000, '2'));
+    }
+    EXPECT_FALSE(store.setInt("gold", 145));
+    EXPECT_EQ(store.getInt("gold"), 145);
+    EXPECT_EQ(store.getString("card").size(), 20'000U);
+    EXPECT_EQ(store.refusal(), Store::Refusal::diskFull);
+    EXPECT_TRUE(log.contains("Could not save card: database or disk is full"));
+    EXPECT_EQ(onDisk(folder)->getInt("gold"), 200);
+    EXPECT_EQ(onDisk(folder)->getString("card"), "day 1");
+
+    store.pretend(Store::Refusal::none);
+    EXPECT_TRUE(store.setInt("hints", 1));
+    EXPECT_EQ(store.refusal(), Store::Refusal::none);
+    const auto saved = onDisk(folder);
+    EXPECT_EQ(saved->getInt("gold"), 145);
+    EXPECT_EQ(saved->getString("card").size(), 20'000U);
+    EXPECT_EQ(saved->getInt("hints"), 1);
+}
+
+TEST(Store, AnExceptionUndoesItsOwnWritesAndKeepsWhatWasPending) {
+    const TempFolder folder;
+    const LogCapture log;
+    Store store(folder.path());
+    store.setString("level", "won");
+    store.pretend(Store::Refusal::cannotWrite);
+    store.setInt("gold", 245);
+    store.remove("level");
+    EXPECT_EQ(store.refusal(), Store::Refusal::cannotWrite);
+    EXPECT_FALSE(store.savePending());
+    store.pretend(Store::Refusal::none);
+    errorOf([&] {
+        const Transaction together(store);
+        store.setInt("hints", 3);
+        throw std::runtime_error("stop");
+    });
+    EXPECT_FALSE(store.has("hints"));
+    EXPECT_EQ(store.getInt("gold"), 245);
+    EXPECT_FALSE(store.has("level"));
+
+    EXPECT_TRUE(store.savePending());
+    const auto saved = onDisk(folder);
+    EXPECT_EQ(saved->getInt("gold"), 245);
+    EXPECT_FALSE(saved->has("level") || saved->has("hints"));
 }
 
 TEST(Store, StillReadsFromAReadOnlyFolder) {
@@ -120,10 +192,16 @@ TEST(Store, StillReadsFromAReadOnlyFolder) {
         constexpr uid_t nobody = 65534;
         if (getuid() == 0 && setuid(nobody) != 0) _exit(2);
         Store store(folder.path());
-        _exit(!store.setInt("gold", 300) && store.getInt("gold") == 200 ? 0 : 1);
+        const bool kept = store.setInt("gold", 300) || store.refusal() != Store::Refusal::cannotWrite;
+        // With no save to read, the game plays from memory and keeps nothing at all.
+        Store empty(folder.path() / "empty");
+        _exit(!kept && store.getInt("gold") == 300 && empty.refusal() == Store::Refusal::cannotWrite ? 0 : 1);
     };
+    create_directory(folder.path() / "empty");
+    fs::permissions(folder.path() / "empty", fs::perms{0555});
     EXPECT_EXIT(playAsNobody(), testing::ExitedWithCode(0), "Could not save gold");
     fs::permissions(folder.path(), fs::perms::owner_all);
+    EXPECT_EQ(Store(folder.path()).getInt("gold"), 200);
 }
 
 TEST(Store, MovesEveryDamagedFileAsideAndDeletesNone) {

@@ -14,13 +14,30 @@ protected:
     bool entersLevel(int id) {
         return player.waitUntil([&] { return player.level() == id; });
     }
-    /// From the newest level, by way of the browser.
-    void replayLevel9() {
+    /// From a level, by way of the browser's first group.
+    void replayLevel(int id, int page = 1) {
         press("_btnBackToMenu");
-        press("_btnClick:1");
-        press("_btnClick:9");
-        ASSERT_TRUE(entersLevel(9));
+        press("_btnClick:" + std::to_string(page));
+        press("_btnClick:" + std::to_string(id));
+        ASSERT_TRUE(entersLevel(id));
         player.wait(1.5f);
+    }
+    /// A player at level 30 with gold to spend on replays.
+    void playLevel30WithGold() {
+        launchAt(30);
+        GameManager::currentData.Gold = 1000;
+        GameManager::SaveData();
+        enterLevel30();
+    }
+    void enterLevel30() {
+        press("_btnPlay");
+        ASSERT_TRUE(entersLevel(30));
+        player.wait(1.5f);
+    }
+    std::set<std::pair<int, int>> buyAHint() {
+        press("_btnHint");
+        player.wait(1);
+        return revealedCells();
     }
     static std::set<std::pair<int, int>> revealedCells() {
         std::set<std::pair<int, int>> cells;
@@ -132,14 +149,9 @@ TEST_F(LevelCompleteJourney, AReplayLeavesTheNewestLevelAsItWasAndItsWinCountsIt
 }
 
 TEST_F(LevelCompleteJourney, AHintBoughtOnAReplayKeepsItsCellThroughAKillOrABackUntilTheReplayIsWon) {
-    launchAt(30);
-    GameManager::currentData.Gold = 1000;
-    GameManager::SaveData();
-    press("_btnPlay");
-    ASSERT_TRUE(entersLevel(30));
-    player.wait(1.5f);
+    playLevel30WithGold();
     const Json newest = player.get("currentLevelSave");
-    replayLevel9();
+    replayLevel(9);
     press("_btnHint");
     player.wait(1);
     EXPECT_EQ(gold(), 900);
@@ -150,11 +162,9 @@ TEST_F(LevelCompleteJourney, AHintBoughtOnAReplayKeepsItsCellThroughAKillOrABack
         SCOPED_TRACE(isKilled ? "a kill" : "Back");
         if (isKilled) {
             relaunch();
-            press("_btnPlay");
-            ASSERT_TRUE(entersLevel(30));
-            player.wait(1.5f);
+            enterLevel30();
         }
-        replayLevel9();
+        replayLevel(9);
         EXPECT_EQ(revealedCells(), bought);
         EXPECT_EQ(gold(), 900);
         EXPECT_EQ(player.get("currentLevelSave"), newest);
@@ -164,6 +174,71 @@ TEST_F(LevelCompleteJourney, AHintBoughtOnAReplayKeepsItsCellThroughAKillOrABack
     ASSERT_TRUE(sees("LEVEL 9 COMPLETE!"));
     EXPECT_EQ(player.get("replayLevelSave"), nullptr);
     EXPECT_EQ(player.get("currentLevelSave"), newest);
+}
+
+TEST_F(LevelCompleteJourney, EachReplayKeepsItsOwnBoughtCellsUntilItsOwnWinAndTheTutorialTouchesNone) {
+    playLevel30WithGold();
+    const Json newest = player.get("currentLevelSave");
+    replayLevel(9);
+    const auto nine = buyAHint();
+    replayLevel(10);
+    const auto ten = buyAHint();
+    ASSERT_EQ(nine.size(), 1U);
+    ASSERT_EQ(ten.size(), 1U);
+    replayLevel(9);
+    EXPECT_EQ(revealedCells(), nine);
+    EXPECT_EQ(gold(), 800);
+    replayLevel(1, 0);
+    const auto one = buyAHint();
+
+    press("_btnBackToMenu");
+    ASSERT_TRUE(arrivesAt("_btnClick:0"));
+    press("_btnBack");
+    ASSERT_TRUE(arrivesAt("_btnSetting"));
+    player.wait(2);
+    press("_btnSetting");
+    player.wait(1);
+    press("_btnHelp");
+    ASSERT_TRUE(entersLevel(1));
+    player.wait(1.5f);
+    EXPECT_TRUE(revealedCells().empty());
+    solveLevel();
+    press("_btnNextLEvel");
+    ASSERT_TRUE(arrivesAt("_btnHelp"));
+    player.wait(1);
+    press("_btnBack");
+    ASSERT_TRUE(arrivesAt("_btnPlay"));
+    player.wait(2);
+    enterLevel30();
+
+    replayLevel(1, 0);
+    EXPECT_EQ(revealedCells(), one);
+    replayLevel(10);
+    EXPECT_EQ(revealedCells(), ten);
+    solveLevel();
+    ASSERT_TRUE(sees("LEVEL 10 COMPLETE!"));
+    // The win's advertisement may come between.
+    ASSERT_TRUE(arrivesAt("_btnNextLEvel"));
+    press("_btnNextLEvel");
+    ASSERT_TRUE(arrivesAt("_btnBackToMenu"));
+    ASSERT_TRUE(entersLevel(11));
+    player.wait(1.5f);
+    EXPECT_TRUE(revealedCells().empty());
+    replayLevel(9);
+    EXPECT_EQ(revealedCells(), nine);
+    replayLevel(10);
+    EXPECT_TRUE(revealedCells().empty());
+    EXPECT_EQ(gold(), 700);
+    EXPECT_EQ(player.get("currentLevelSave"), newest);
+}
+
+TEST_F(LevelCompleteJourney, AReplayKeptInTheOlderSingleRecordStillLoads) {
+    launchAt(30);
+    player.put("replayLevelSave", Json::parse(R"({"Level":9,"ListIndexWord":[{"i":2,"j":2}],"CountKnowledge":0})"));
+    relaunch();
+    enterLevel30();
+    replayLevel(9);
+    EXPECT_EQ(revealedCells(), (std::set<std::pair<int, int>>{{2, 2}}));
 }
 
 TEST_F(LevelCompleteJourney, TheKnowledgeButtonStaysAfterAWinUntilNextIsPressed) {

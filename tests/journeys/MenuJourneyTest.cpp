@@ -260,6 +260,39 @@ TEST_F(MenuJourney, DailyQuestsAndTheirBonusPayOnceADay) {
     }
 }
 
+TEST_F(MenuJourney, AClockPutBackKeepsTheDaysQuestsAndPaysTheirBonusOnce) {
+    launchAt(7);
+    openQuests();
+    closeQuests();
+    finishDailyQuests();
+    GameManager::SaveDataQuest();
+    const Json ready = player.get(GameManager::stDataQuest)["ListQuestDaily"];
+    const Json drawn = player.get(ObjectTag::TimeDailyQuest);
+
+    player.moveClock(-secondsInDay);
+    openQuests();
+    EXPECT_EQ(player.get(GameManager::stDataQuest)["ListQuestDaily"], ready);
+    EXPECT_EQ(player.get(ObjectTag::TimeDailyQuest), drawn);
+    const int paid = gold() + 300 + QuestController::bonusGold;
+    claimDailyQuests();
+    EXPECT_EQ(gold(), paid);
+
+    // Neither the quests' own day nor an earlier one pays their bonus again.
+    for (const double step : {secondsInDay, -secondsInDay}) {
+        SCOPED_TRACE(step);
+        player.moveClock(step);
+        openQuests();
+        player.wait(2);
+        closeQuests();
+        player.wait(2);
+        EXPECT_EQ(gold(), paid);
+    }
+    player.moveClock(2 * secondsInDay);
+    openQuests();
+    for (const char* row : {"_btnGoQuest:0", "_btnGoQuest:1", "_btnGoQuest:2"}) EXPECT_TRUE(player.canTap(row));
+    EXPECT_NE(player.get(ObjectTag::TimeDailyQuest), drawn);
+}
+
 TEST_F(MenuJourney, AMainQuestWonInPlayIsClaimedAndMakesWayForTheNext) {
     launchAt(2);
     quests().ListQuestMain = {{1, "Far", "", 9, 0, TypeGift::Gold, 70, false, TypeQuest::ReachLevel},

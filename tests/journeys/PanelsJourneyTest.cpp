@@ -2,12 +2,14 @@
 #include "board/BonusJar.h"
 #include "core/EventDispatcher.h"
 #include "core/Progress.h"
+#include "core/SaveNotice.h"
 #include "core/StoredKeys.h"
 #include "menus/ControllerUI.h"
 #include "menus/DailyCard.h"
 #include "menus/DailyGiftController.h"
 #include "menus/ScratchEfController.h"
 #include "services/HouseAds.h"
+#include "support/LogCapture.h"
 
 namespace spellbough {
 namespace {
@@ -102,6 +104,30 @@ TEST_F(PanelsJourney, TheDailyCardIsPickedScratchedAndCollectedOnceADay) {
     EXPECT_FALSE(player.canTap("_btnClaim:0"));
 }
 
+TEST_F(PanelsJourney, TheCardsTextIsTypedInTheLinesThatItEndsIn) {
+    launchAt(8);
+    player.moveClock(secondsInDay);
+    press("_btnDailyGift");
+    press("_btnClaim:1");
+    const std::string description = card().currentGift.Description;
+    const auto typedPart = [&] {
+        for (const Driver::Seen& seen : player.texts()) {
+            const std::string typed = seen.name.substr(0, seen.name.find_last_not_of(' ') + 1);
+            if (seen.name.size() == description.size() && !typed.empty() && description.starts_with(typed)) return seen;
+        }
+        return Driver::Seen{};
+    };
+    std::vector<Rect> places;
+    ASSERT_TRUE(player.waitUntil([&] {
+        const Driver::Seen seen = typedPart();
+        if (!seen.name.empty()) places.push_back(seen.rect);
+        return seen.name == description;
+    }));
+    ASSERT_GT(places.size(), description.size() / 2);
+    const auto moved = std::ranges::count_if(places, [&](const Rect& place) { return place != places.back(); });
+    EXPECT_EQ(moved, 0) << "of " << places.size() << " steps stood elsewhere than the final text";
+}
+
 // A game closed in the moment after the second Like leaves the like count on the thank-you.
 TEST_F(PanelsJourney, ADayWhoseCardIsPaidDealsNoOtherAfterAnInterruptedThankYou) {
     collectTheNextDaysCard();
@@ -191,6 +217,52 @@ TEST_F(PanelsJourney, ACardThatComesUpOverTheBrowserReturnsThereWithTheNewGold) 
     EXPECT_FALSE(player.canTap("_btnPlay"));
     EXPECT_TRUE(player.shows("275"));
 }
+
+// The card's record does not fit on a nearly full disk, while the gold that a hint takes next would. With the
+// parameter, room is made before the hint.
+class CardOnAFullDisk : public PanelsJourney, public testing::WithParamInterface<bool> {
+protected:
+    static constexpr size_t roomForTheGold = 1'000;
+    static bool noticeIsShown() { return engine().findAll<SaveNotice>().at(0)->isShown(); }
+};
+
+TEST_P(CardOnAFullDisk, ReachesTheDiskWithTheHintOrNotAtAll) {
+    const bool roomBeforeTheHint = GetParam();
+    const LogCapture log;
+    launchAt(11);
+    player.moveClock(secondsInDay);
+    EXPECT_FALSE(player.shows(SaveNotice::headline));
+    engine().store().pretend(Store::Refusal::diskFull, roomForTheGold);
+    press("_btnDailyGift");
+    press("_btnClaim:1");
+    EXPECT_TRUE(sees(SaveNotice::headline));
+    EXPECT_TRUE(player.shows(SaveNotice::reasonFor(Store::Refusal::diskFull)));
+    EXPECT_TRUE(log.contains("Could not save sDataDailyLuckyCard: database or disk is full"));
+    scratch();
+    press("CollectGift");
+    const int withCard = GameManager::currentData.Gold;
+    press("_btnBack:1");
+    ASSERT_TRUE(reachesMainScreen());
+    player.wait(SaveNotice::shownSeconds);
+    EXPECT_FALSE(noticeIsShown());
+    EXPECT_FALSE(player.canTap("_btnClaim:1"));
+
+    press("_btnPlay");
+    ASSERT_TRUE(reaches(ObjectTag::SceneGamePlay));
+    player.wait(1.5f);
+    EXPECT_TRUE(noticeIsShown());
+    if (roomBeforeTheHint) engine().store().pretend(Store::Refusal::none);
+    press("_btnHint");
+    player.wait(0.1f);
+    EXPECT_EQ(noticeIsShown(), !roomBeforeTheHint);
+    EXPECT_EQ(gold(), withCard - 100);
+
+    player.restart();
+    EXPECT_EQ(gold(), roomBeforeTheHint ? withCard - 100 : 200);
+    EXPECT_EQ(DailyGiftController::isTodaysCardDue(), !roomBeforeTheHint);
+}
+
+INSTANTIATE_TEST_SUITE_P(Room, CardOnAFullDisk, testing::Bool());
 
 TEST_F(PanelsJourney, TheMenusShopPaysForEachVideoWatchedToItsEnd) {
     launchAt(8);

@@ -17,12 +17,21 @@ constexpr Vec2 firstSeed{0, 8.5f};
 /// A player on the tree screen.
 class TreeVisit : public Journey {
 protected:
-    explicit TreeVisit(glm::ivec2 windowSize = {540, 960}) : Journey(windowSize) {
+    explicit TreeVisit(glm::ivec2 windowSize = {540, 960}, std::uint64_t seed = 1) : Journey(windowSize, seed) {
         player.step();
         skipIntroductions();
     }
 
     Json treeOnShow() { return execute(player, "look")["trees"].at(0); }
+    float mass() { return treeOnShow()["mass"]; }
+    /// Straight across the window at a share of the tree's height.
+    void cutAcross(float shareOfHeight) {
+        const Tree& tree = *engine().root().findFirst<Tree>();
+        const float y = player.pointOf(tree.node().worldPosition() + Vec2(0, tree.height() * shareOfHeight)).y;
+        player.down({40, y});
+        for (float x = 80; x < player.windowSize().x; x += 40) player.move({x, y});
+        player.up();
+    }
     void visitTree() {
         press("_btnKnowledge");
         ASSERT_TRUE(reaches(ObjectTag::SceneKnowlegest));
@@ -217,15 +226,6 @@ TEST_F(TreeJourney, ADiskThatFillsUpNeverStoresHalfAGiftOrHalfASeed) {
 class FirstCutJourney : public TreeVisit, public testing::WithParamInterface<std::tuple<glm::ivec2, float>> {
 protected:
     FirstCutJourney() : TreeVisit(std::get<0>(GetParam())) {}
-
-    float mass() { return treeOnShow()["mass"]; }
-    void cutAcross(float shareOfHeight) {
-        const Tree& tree = *engine().root().findFirst<Tree>();
-        const float y = player.pointOf(tree.node().worldPosition() + Vec2(0, tree.height() * shareOfHeight)).y;
-        player.down({40, y});
-        for (float x = 80; x < player.windowSize().x; x += 40) player.move({x, y});
-        player.up();
-    }
 };
 
 TEST_P(FirstCutJourney, ATreeThatKeepsMoreThanHalfGrowsBackAndNoneStandsStill) {
@@ -263,6 +263,40 @@ INSTANTIATE_TEST_SUITE_P(Shapes, FirstCutJourney,
                              return fmt::format("{}x{}_at{}", shape.x, shape.y,
                                                 static_cast<int>(std::get<1>(cut.param) * 100));
                          });
+
+/// A player who has just won level 10, on the first visit to the tree that it grew.
+class GrownTreeJourney : public TreeVisit, public testing::WithParamInterface<int> {
+protected:
+    GrownTreeJourney() : TreeVisit({540, 960}, GetParam()) {}
+    float shareOfBudget() { return mass() / treeOnShow()["budget"].get<float>(); }
+};
+
+TEST_P(GrownTreeJourney, RestsOnItsBudgetAndGrowsBackAfterASmallCutOfItsTips) {
+    openLevel(10);
+    solveLevel();
+    player.wait(8);
+    player.put("isEnbleTutorialTree", false);
+    visitTree();
+    player.wait(16);
+    EXPECT_LE(shareOfBudget(), 1) << "a cut of less than the excess would leave it over its budget";
+    EXPECT_GE(shareOfBudget(), 0.99f);
+
+    const Tree& tree = *engine().root().findFirst<Tree>();
+    const float whole = mass();
+    const float budget = tree.clampMass;
+    cutAcross(0.75f);
+    // It may have begun to grow back while the finger was still moving.
+    const float taken = (tree.clampMass - budget) / tree.slicedAddMassRatio;
+    ASSERT_GT(taken, whole * 0.015f) << "the swipe should take a few tips";
+    ASSERT_LT(taken, whole * 0.05f) << "and no more";
+    const float kept = mass();
+    player.wait(15);
+    EXPECT_GT(mass(), kept) << "it did not grow back";
+    EXPECT_LE(shareOfBudget(), 1);
+    EXPECT_GE(shareOfBudget(), 0.99f) << fmt::format("kept {:.4f} of {:.4f}, then {:.4f}", kept, whole, mass());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, GrownTreeJourney, testing::Values(51, 3, 7));
 
 class TreeFramingJourney : public TreeVisit, public testing::WithParamInterface<glm::ivec2> {
 protected:

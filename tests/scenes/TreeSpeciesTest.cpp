@@ -162,7 +162,7 @@ TEST_F(TreeSpecies, ACutThatLeavesMoreThanHalfOfTheTreeNeverFellsItAndItGrowsBac
                         fmt::format("{} at {}, seed {}, kept {} of {}", species, budget, seed, kept, whole);
                     EXPECT_FALSE(felled && kept > whole / 2) << cut;
                     if (!felled && kept < whole) leastKept = std::min(leastKept, kept);
-                    if (felled || kept <= whole / 2) continue;
+                    if (felled || kept <= whole / 2 || kept == whole) continue;
                     // Within sixteen seconds of the cut, at least halfway back to the budget.
                     const float halfwayBack = kept + (tree.clampMass - kept) / 2;
                     for (float waited = 2.2f; waited < 16 && tree.mass() < halfwayBack; waited += 0.5f) run(0.5f);

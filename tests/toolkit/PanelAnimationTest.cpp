@@ -177,7 +177,8 @@ TEST_F(PanelAnimationTest, WhatIsStillToBeTypedShowsAsBlanksOnItsOwnLines) {
 
 TEST_F(PanelAnimationTest, TheTypewriterTypesAssignedTextPausesAndSkips) {
     Node& node = canvas.addChild("text");
-    const auto& text = node.add<Text>("old").text;
+    Text& shown = node.add<Text>("old");
+    const auto& text = shown.text;
     auto& typewriter = node.add<TextAminRunWord>();
     typewriter.ORIGINAL_TEXT = "a long sentence";
     step(10);
@@ -191,6 +192,7 @@ TEST_F(PanelAnimationTest, TheTypewriterTypesAssignedTextPausesAndSkips) {
     typewriter.SkipTypewriter();
     step(4);
     EXPECT_EQ(text, "a long sentence");
+    EXPECT_EQ(shown.layoutText, "") << "a text given after the typing would stand in the typed text's lines";
     typewriter.StartTypewriter();
     step();
     EXPECT_EQ(text, std::string(15, ' '));

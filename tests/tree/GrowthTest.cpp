@@ -57,7 +57,8 @@ TEST_F(Growth, StopsAtTheBudgetAndRushesBackAfterACut) {
     const float settled = tree.mass();
     run(1);
     EXPECT_EQ(tree.mass(), settled);
-    EXPECT_NEAR(settled, 0.11f, 0.01f);
+    EXPECT_LE(settled, 0.1f) << "a cut of less than the excess would find it over its budget";
+    EXPECT_GT(settled, 0.099f);
 
     const float lost = cut({-0.2f, 0.7f}, {0.2f, 0.7f}).at(0).mass;
     EXPECT_FLOAT_EQ(tree.clampMass, 0.1f + lost / 10);
@@ -66,7 +67,13 @@ TEST_F(Growth, StopsAtTheBudgetAndRushesBackAfterACut) {
     const float stump = stem().BoughHeight;
     run(3);
     EXPECT_EQ(tree.subTimeScale, 1);
-    EXPECT_GE(tree.mass(), tree.clampMass);
+    // This tree grows back many times faster for its size than the game's trees, and its rush fades while it slows
+    // down, so it stops further short.
+    const float regrown = tree.mass();
+    EXPECT_LE(regrown, tree.clampMass);
+    EXPECT_GT(regrown, tree.clampMass * 0.98f);
+    run(1);
+    EXPECT_EQ(tree.mass(), regrown) << "short of the budget, it waits for the next cut";
     EXPECT_EQ(stem().BoughHeight, stump) << "all the new growth went to the side bough";
 }
 

@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 #include <stdexcept>
 #include <sys/file.h>
+#include <type_traits>
 #include <unistd.h>
 #include <unordered_map>
 #include <utility>
@@ -113,7 +114,7 @@ public:
 
     static std::unique_ptr<Database> inMemory() { return std::make_unique<Database>(":memory:", ""); }
 
-    Database(const std::string& uri, const char* pragmas) {
+    Database(const std::string& uri, const char* pragmas) : memoryOnly(uri == ":memory:") {
         constexpr int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI;
         constexpr int patienceMs = 250;
         status = sqlite3_open_v2(uri.c_str(), &connection, flags, nullptr);
@@ -146,6 +147,12 @@ public:
     }
 
     const char* lastError() const { return sqlite3_errmsg(connection); }
+    int errorCode() const { return sqlite3_errcode(connection); }
+    int systemError() const { return sqlite3_system_errno(connection); }
+    bool isInMemory() const { return memoryOnly; }
+
+    /// For statements made on the spot, which are not kept.
+    void run(const std::string& sql) { sqlite3_exec(connection, sql.c_str(), nullptr, nullptr, nullptr); }
 
 private:
     /// Another program's table of the same name would refuse every write, in this run and all later ones.
@@ -162,6 +169,7 @@ private:
 
     sqlite3* connection = nullptr;
     int status = SQLITE_OK;
+    bool memoryOnly;
     std::unordered_map<const char*, sqlite3_stmt*> statements;
 };
 
@@ -172,64 +180,166 @@ Store::Store(const fs::path& folder) {
     fs::create_directories(folder, reportedByTheLock);
     lock = std::make_unique<FolderLock>(folder);
     database = Database::open(folder / "save.db");
+    forgets = database->isInMemory();
 }
 
 Store::~Store() = default;
 
+const Store::Value* Store::unsaved(std::string_view key) const {
+    if (transactionDepth > 0)
+        if (const auto found = staged.find(key); found != staged.end()) return &found->second;
+    const auto found = pending.find(key);
+    return found != pending.end() ? &found->second : nullptr;
+}
+
 bool Store::has(std::string_view key) const {
+    if (const Value* value = unsaved(key)) return !std::holds_alternative<std::monostate>(*value);
     return database->select(selectValue, key) != nullptr;
 }
 
 bool Store::holdsInt(std::string_view key) const {
+    if (const Value* value = unsaved(key)) return std::holds_alternative<int>(*value);
     return holds(database->select(selectValue, key), SQLITE_INTEGER);
 }
 
 std::string Store::getString(std::string_view key, std::string_view fallback) const {
+    if (const Value* value = unsaved(key)) {
+        const auto* text = std::get_if<std::string>(value);
+        return text ? *text : std::string(fallback);
+    }
     const Query row = database->select(selectValue, key);
     return holds(row, SQLITE_TEXT) ? textOf(row) : std::string(fallback);
 }
 
 int Store::getInt(std::string_view key, int fallback) const {
+    if (const Value* value = unsaved(key)) {
+        const int* number = std::get_if<int>(value);
+        return number ? *number : fallback;
+    }
     const Query row = database->select(selectValue, key);
     return holds(row, SQLITE_INTEGER) ? sqlite3_column_int(row.get(), 0) : fallback;
 }
 
-template <class... Value>
-bool Store::write(const char* sql, std::string_view key, Value... value) {
-    // SQLite may already have rolled back, and a later write would then be committed on its own.
-    if (transactionFailed) return false;
-    if (database->execute(sql, key, value...)) return true;
+bool Store::execute(std::string_view key, const Value& value) {
+    if (pretended == Refusal::diskFull) {
+        const auto* text = std::get_if<std::string>(&value);
+        if (text && text->size() > pretendedRoom) {
+            log::error("Could not save {}: database or disk is full", key);
+            lastRefusal = Refusal::diskFull;
+            return false;
+        }
+    }
+    const bool done = std::visit(
+        [&]<class Kind>(const Kind& kind) {
+            if constexpr (std::is_same_v<Kind, std::monostate>)
+                return database->execute(deleteValue, key);
+            else if constexpr (std::is_same_v<Kind, std::string>)
+                return database->execute(upsertValue, key, std::string_view(kind));
+            else
+                return database->execute(upsertValue, key, kind);
+        },
+        value);
+    if (done) return true;
     log::error("Could not save {}: {}", key, database->lastError());
-    transactionFailed = transactionDepth > 0;
+    noteRefusal();
     return false;
 }
 
+bool Store::write(std::string_view key, Value value) {
+    if (transactionDepth == 0) {
+        // On its own it is a transaction of one, so that what is pending goes along with it.
+        begin();
+        const bool written = write(key, std::move(value));
+        return end(false) && written;
+    }
+    const bool written = !transactionRefused && !transactionUndone && execute(key, value);
+    // SQLite may already have rolled back, and a later write would then be committed on its own.
+    transactionRefused |= !written && !transactionUndone;
+    staged.insert_or_assign(std::string(key), std::move(value));
+    return written;
+}
+
 bool Store::setString(std::string_view key, std::string_view value) {
-    return write(upsertValue, key, value);
+    return write(key, std::string(value));
 }
 
 bool Store::setInt(std::string_view key, int value) {
-    return write(upsertValue, key, value);
+    return write(key, value);
 }
 
 bool Store::remove(std::string_view key) {
-    return write(deleteValue, key);
+    return write(key, std::monostate{});
+}
+
+void Store::noteRefusal() {
+    const int error = database->errorCode();
+    const int systemError = database->systemError();
+    const bool full = error == SQLITE_FULL || systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG;
+    lastRefusal = full ? Refusal::diskFull : Refusal::cannotWrite;
+}
+
+void Store::begin() {
+    if (transactionDepth++ > 0) return;
+    if (!database->execute("BEGIN")) {
+        log::error("Could not save: {}", database->lastError());
+        noteRefusal();
+        transactionRefused = true;
+        return;
+    }
+    for (const auto& [key, value] : pending) {
+        if (!execute(key, value)) {
+            transactionRefused = true;
+            return;
+        }
+    }
+}
+
+bool Store::end(bool undone) {
+    transactionUndone |= undone;
+    if (--transactionDepth > 0) return !transactionRefused && !transactionUndone;
+    const bool refused = std::exchange(transactionRefused, false);
+    const bool wasUndone = std::exchange(transactionUndone, false);
+    Values written = std::exchange(staged, {});
+    if (!refused && !wasUndone) {
+        if (database->execute("COMMIT")) {
+            pending.clear();
+            lastRefusal = Refusal::none;
+            return true;
+        }
+        log::error("Could not save: {}", database->lastError());
+        noteRefusal();
+    }
+    database->execute("ROLLBACK");
+    // What an exception undid stays undone; what the disk refused waits for the next commit.
+    if (!wasUndone)
+        for (auto& [key, value] : written) pending.insert_or_assign(key, std::move(value));
+    return false;
+}
+
+Store::Refusal Store::refusal() const {
+    return forgets ? Refusal::cannotWrite : lastRefusal;
+}
+
+bool Store::savePending() {
+    if (pending.empty()) return true;
+    if (transactionDepth > 0) return false;
+    begin();
+    return end(false);
+}
+
+void Store::pretend(Refusal refusal, size_t room) {
+    pretended = refusal;
+    pretendedRoom = room;
+    // SQLite itself refuses, as it would on a read-only file.
+    database->run(fmt::format("PRAGMA query_only = {}", refusal == Refusal::cannotWrite ? "ON" : "OFF"));
 }
 
 Store::Transaction::Transaction(Store& store) : store(store), exceptionsAtStart(std::uncaught_exceptions()) {
-    if (store.transactionDepth++ > 0 || store.database->execute("BEGIN")) return;
-    log::error("Could not save: {}", store.database->lastError());
-    store.transactionFailed = true;
+    store.begin();
 }
 
 Store::Transaction::~Transaction() {
-    if (std::uncaught_exceptions() > exceptionsAtStart) store.transactionFailed = true;
-    if (--store.transactionDepth > 0) return;
-    if (!std::exchange(store.transactionFailed, false)) {
-        if (store.database->execute("COMMIT")) return;
-        log::error("Could not save: {}", store.database->lastError());
-    }
-    store.database->execute("ROLLBACK");
+    store.end(std::uncaught_exceptions() > exceptionsAtStart);
 }
 
 } // namespace spellbough

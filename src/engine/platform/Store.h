@@ -1,16 +1,23 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace spellbough {
 
 /// The persistent key-value store: texts and integers in one SQLite file. A write is on disk when it returns. One that
-/// fails is logged and leaves the earlier value whole, so callers need not check. For the frame loop's thread only.
+/// the disk refuses is logged and kept in memory as pending, so callers need not check: reads give its value, and the
+/// next write or transaction takes it along to the disk, inside the same commit. What is on disk is therefore always
+/// everything up to some moment of play. For the frame loop's thread only.
 class Store {
 public:
+    /// Why writes are not reaching the disk.
+    enum class Refusal { none, diskFull, cannotWrite };
+
     /// A store in memory, for tests.
     Store();
     /// Opens save.db in `folder`, creating both as needed. A file that is not a sound database is moved aside. Throws
@@ -29,8 +36,17 @@ public:
     bool setInt(std::string_view key, int value);
     bool remove(std::string_view key);
 
+    /// What the last write ran into. A store that could only be opened in memory keeps nothing and says so for good.
+    Refusal refusal() const;
+    /// Writes what the disk refused before, on its own; for when the game ends. Tells whether nothing is left pending.
+    bool savePending();
+    /// For tests: from now on the disk behaves as if it had only `room` bytes left (a longer value is refused as
+    /// when the disk is full), or as if it could not be written at all. `Refusal::none` gives it back.
+    void pretend(Refusal refusal, size_t room = 0);
+
     /// Makes the writes in its scope reach the disk together or not at all. Transactions nest, and the outermost one
-    /// commits. A failed write or an exception undoes them all. Never keep one across a co_await.
+    /// commits, together with whatever was pending. When the disk refuses, its writes join the pending ones; an
+    /// exception undoes them for good. Never keep one across a co_await.
     class Transaction {
     public:
         [[nodiscard]] explicit Transaction(Store& store);
@@ -47,13 +63,30 @@ private:
     class Database;
     class FolderLock;
 
-    template <class... Value>
-    bool write(const char* sql, std::string_view key, Value... value);
+    /// A removed key holds nothing.
+    using Value = std::variant<std::monostate, int, std::string>;
+    using Values = std::map<std::string, Value, std::less<>>;
+
+    const Value* unsaved(std::string_view key) const;
+    bool write(std::string_view key, Value value);
+    bool execute(std::string_view key, const Value& value);
+    void begin();
+    bool end(bool undone);
+    void noteRefusal();
 
     std::unique_ptr<FolderLock> lock;
     std::unique_ptr<Database> database;
+    /// Refused by the disk, with their last values, until a commit takes them along.
+    Values pending;
+    /// Written in the open transaction, which the disk may yet refuse.
+    Values staged;
     int transactionDepth = 0;
-    bool transactionFailed = false;
+    bool transactionRefused = false;
+    bool transactionUndone = false;
+    bool forgets = false;
+    Refusal lastRefusal = Refusal::none;
+    Refusal pretended = Refusal::none;
+    size_t pretendedRoom = 0;
 };
 
 using Transaction = Store::Transaction;

@@ -92,10 +92,16 @@ float Text::breakLines(float widthInEms) {
 
 void Text::layOut() {
     const Settings settings{node().rect(), alignment, fontSize, letterSpacing, lineHeight, paragraphSpacing, fit};
-    if (settings == laidOut_ && text == laidOutText_) return;
+    if (settings == laidOut_ && text == laidOutText_ && layoutText == laidOutLayoutText_) return;
     laidOut_ = settings;
     laidOutText_ = text;
-    decode(text, codes_);
+    laidOutLayoutText_ = layoutText;
+    decode(text, shown_);
+    if (layoutText.empty()) {
+        codes_ = shown_;
+    } else {
+        decode(layoutText, codes_);
+    }
 
     const Vec2 given = settings.rect.size();
     const Vec2 room{given.x > 0 ? given.x : unlimited, given.x > 0 && given.y > 0 ? given.y : unlimited};
@@ -118,7 +124,8 @@ void Text::layOut() {
     for (const Line& line : lines_) {
         float x = bounds_.min.x + (block.x - line.width * fittedSize_) * alignment.x;
         for (std::size_t i = line.begin; i < line.end; ++i) {
-            if (codes_[i] != U' ') placed_.push_back({codes_[i], {x, baseline}});
+            if (i < shown_.size() && shown_[i] != U' ' && shown_[i] != U'\n')
+                placed_.push_back({shown_[i], {x, baseline}});
             x += advance(i, line.end) * fittedSize_;
         }
         baseline -= (lineHeight + (codes_[line.end] == U'\n' ? paragraphSpacing : 0)) * fittedSize_;

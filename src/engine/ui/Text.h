@@ -19,6 +19,10 @@ public:
     explicit Text(std::string content = {}, float size = 48, Color tint = {});
 
     std::string text;
+    /// When set, the lines are broken and placed as for this text, and each character of `text` is drawn where the
+    /// character at the same position stands here. A typewriter gives it the whole text, so that what has been typed
+    /// stands where it will stay.
+    std::string layoutText;
     float fontSize;
     Fit fit = Fit::Shrink;
     /// A point of the rectangle, such as anchor::topLeft. A centred line has its capitals in the middle.
@@ -63,9 +67,10 @@ private:
     float breakLines(float widthInEms);
     float advance(std::size_t index, std::size_t lineEnd) const;
 
-    std::string laidOutText_;
+    std::string laidOutText_, laidOutLayoutText_;
     Settings laidOut_{};
-    std::u32string codes_;
+    /// What the lines are made of, and what is drawn in their places.
+    std::u32string codes_, shown_;
     std::vector<Line> lines_;
     std::vector<font::PlacedGlyph> placed_;
     Rect bounds_;

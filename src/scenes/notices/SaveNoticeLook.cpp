@@ -1,0 +1,34 @@
+#include "scenes/notices/SaveNoticeLook.h"
+
+#include "core/SaveNotice.h"
+#include "engine/ui/Canvas.h"
+#include "scenes/widgets/Widgets.h"
+
+namespace spellbough {
+namespace {
+
+using namespace widgets;
+
+/// Over the house advertisements, whose banner shares the strip.
+constexpr int aboveTheAds = 30'100;
+constexpr Vec2 cardSize{1000, 116};
+
+} // namespace
+
+void addSaveNotice(Node& parent) {
+    Node& canvas = Canvas::addTo(parent, "SaveNotice", aboveTheAds, Canvas::Mode::Overlay);
+    Node& notice = pinned(canvas, "notice", anchor::bottom, {0, bannerHeight / 2});
+    Node& card = slab(notice, "card", {0, 0}, cardSize, palette::cream, 36);
+    Node& badge = disc(card, "badge", {-cardSize.x / 2 + 70, 4}, {84, 84}, palette::coral).node();
+    icon(badge, "warning", {0, 2}, 50, palette::white);
+    const float textLeft = -cardSize.x / 2 + 130;
+    const float textWidth = cardSize.x / 2 - 30 - textLeft;
+    const float textMiddle = textLeft + textWidth / 2;
+    label(card, SaveNotice::headline, {textMiddle, 26}, 38, palette::ink, textWidth).aligned(anchor::left);
+    Text& reason = label(card, {}, {textMiddle, -20}, 32, palette::slate, textWidth).aligned(anchor::left);
+    auto& watch = canvas.add<SaveNotice>();
+    watch.notice = notice;
+    watch.reason = reason;
+}
+
+} // namespace spellbough
