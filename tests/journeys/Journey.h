@@ -111,10 +111,11 @@ protected:
         }
         return points;
     }
-    /// Puts the mouse down on the way's first point, moves it along the rest a frame a point, and keeps it down.
-    void drawHeld(const std::vector<Vec2>& way) {
-        player.down(way.front());
-        for (std::size_t k = 1; k < way.size(); ++k) player.move(way[k]);
+    /// Puts the mouse, or the finger, down on the way's first point, moves it along the rest a frame a point, and keeps
+    /// it down.
+    void drawHeld(const std::vector<Vec2>& way, std::optional<int> finger = {}) {
+        player.down(way.front(), finger);
+        for (std::size_t k = 1; k < way.size(); ++k) player.move(way[k], finger);
     }
     /// The gold in the store, and on the word scene's counter.
     int gold() { return player.get("Autosave")["Gold"]; }

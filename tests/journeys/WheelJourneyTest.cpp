@@ -43,8 +43,7 @@ protected:
 
     /// Puts the finger down, moves it along the way and lets it rest there for a frame, and tells what lit up.
     std::string hold(const Way& way, std::optional<int> finger = {}) {
-        player.down(way.front(), finger);
-        for (std::size_t k = 1; k < way.size(); ++k) player.move(way[k], finger);
+        drawHeld(way, finger);
         player.step();
         return lit();
     }
