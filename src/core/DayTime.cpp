@@ -1,19 +1,19 @@
 #include "core/DayTime.h"
 
+#include "core/NewDay.h"
 #include "engine/Engine.h"
 
 #include <cstdio>
 #include <fmt/core.h>
-#include <tuple>
 
 namespace spellbough {
 namespace {
 
-// What cannot be read stays 0, so a damaged stamp counts as long ago.
-std::tuple<int, int, int> yearMonthDay(const std::string& date) {
+// What cannot be read gives no valid date.
+std::chrono::year_month_day yearMonthDay(const std::string& date) {
     int day = 0, month = 0, year = 0;
     std::sscanf(date.c_str(), "%2d/%2d/%4d", &day, &month, &year);
-    return {year, month, day};
+    return std::chrono::year{year} / month / day;
 }
 
 } // namespace
@@ -28,7 +28,9 @@ DayTime::DayTime(LocalTime time) {
 }
 
 bool DayTime::isLastDay(const DayTime& time) const {
-    return yearMonthDay(time.todayDate) < yearMonthDay(todayDate);
+    const std::chrono::year_month_day stamped = yearMonthDay(time.todayDate);
+    // A damaged stamp counts as long ago.
+    return !stamped.ok() || isNewDaySince(stamped, yearMonthDay(todayDate));
 }
 
 } // namespace spellbough

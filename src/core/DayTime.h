@@ -13,7 +13,7 @@ struct DayTime {
     DayTime();
     explicit DayTime(LocalTime time);
 
-    /// Whether `time` is of an earlier day than this stamp.
+    /// Whether what was stamped `time` is due again on this stamp's day, by the rule of every daily thing.
     bool isLastDay(const DayTime& time) const;
 
     std::string todayDate;   ///< "dd/MM/yyyy"

@@ -83,7 +83,7 @@ void loadTrees() {
             GameManager::SaveData();
             GameManager::saveTrees();
         }
-        if (!isLaterDayThan(lastGiftRoll)) return;
+        if (!isNewDaySince(lastGiftRoll)) return;
         progress::rollGifts(GameManager::currrentTreeValue, engine().random());
     }
     GameManager::saveTrees();

@@ -5,12 +5,17 @@
 
 namespace spellbough {
 
-bool isLaterDay(LocalTime time) {
-    return engine().clock().today() > dateOf(time);
+bool isNewDaySince(std::chrono::year_month_day stamped, std::chrono::year_month_day today) {
+    const std::chrono::sys_days from{stamped}, to{today};
+    return to > from || from - to > aheadTrusted;
 }
 
-bool isLaterDayThan(std::string_view key) {
-    return isLaterDay(StStorageLocal::GetTimeDaily(key));
+bool isNewDaySince(LocalTime time) {
+    return isNewDaySince(dateOf(time), engine().clock().today());
+}
+
+bool isNewDaySince(std::string_view key) {
+    return isNewDaySince(StStorageLocal::GetTimeDaily(key));
 }
 
 } // namespace spellbough

@@ -21,7 +21,7 @@ constexpr float fadeSeconds = 0.5f;
 
 bool DailyGiftController::isTodaysCardDue() {
     // A clock put back must not pay the same day, or an earlier one, again.
-    return isLaterDayThan(ObjectTag::TimeDailyGift);
+    return isNewDaySince(ObjectTag::TimeDailyGift);
 }
 
 void DailyGiftController::Initialize() {

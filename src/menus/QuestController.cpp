@@ -26,7 +26,7 @@ std::vector<ItemQuest>& dailyQuests() {
 /// The bonus of the day's quests. A clock put back keeps their day, and with it the bonus paid on it.
 bool isBonusPaidToday() {
     const std::optional<LocalTime> paid = StStorageLocal::findTime(timeRewardBonus);
-    return paid && !isLaterDay(*paid);
+    return paid && !isNewDaySince(*paid);
 }
 
 } // namespace
@@ -64,7 +64,7 @@ void QuestController::_btnBack() {
 }
 
 void QuestController::checkTimeNextDay() {
-    if (!isLaterDayThan(ObjectTag::TimeDailyQuest)) return;
+    if (!isNewDaySince(ObjectTag::TimeDailyQuest)) return;
     dailyQuests() = questRules::drawDaily(DataController::LoadListQuest("ListQuest"),
                                           GameManager::instance->CountDailyQuest, engine().random());
     const auto together = StStorageLocal::transaction();

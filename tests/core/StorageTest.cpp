@@ -82,16 +82,22 @@ TEST(RecordJson, AwkwardValuesSurviveAndUnknownKeysAreIgnored) {
     EXPECT_EQ(recordFromJson<CurrentLevel>(R"({"Level":4,"New":[1]})"), CurrentLevel{4});
 }
 
-TEST(DayTime, ComparesWholeDates) {
+// The tree level's challenges turn over by the rule of every daily thing: a later date, or a stamp that only a wrong
+// clock can have written.
+TEST(DayTime, ComparesWholeDatesAndLetsAStampFarAheadGo) {
     const auto stamp = [](std::string date) { return DayTime(*parseLocalTime(date + "T12:00:00")); };
-    const DayTime last = stamp("2026-01-31");
-    EXPECT_EQ(last.todayDate, "31/01/2026");
-    EXPECT_EQ(last.todayTicks, 31);
-    for (const char* later : {"2026-02-01", "2026-03-31", "2027-01-01"}) {
-        EXPECT_TRUE(stamp(later).isLastDay(last)) << later;
-        EXPECT_FALSE(last.isLastDay(stamp(later))) << later;
-    }
-    EXPECT_FALSE(last.isLastDay(last));
+    const DayTime today = stamp("2026-01-31");
+    EXPECT_EQ(today.todayDate, "31/01/2026");
+    EXPECT_EQ(today.todayTicks, 31);
+    const struct {
+        const char* stamped;
+        bool due;
+    } cases[] = {{"2025-12-31", true},  {"2026-01-30", true}, {"2026-01-31", false}, {"2026-02-01", false},
+                 {"2026-02-02", false}, {"2026-02-03", true}, {"2026-03-01", true},  {"2099-01-31", true}};
+    for (const auto& [stamped, due] : cases) EXPECT_EQ(today.isLastDay(stamp(stamped)), due) << stamped;
+    DayTime garbled = today;
+    garbled.todayDate = "garbled";
+    EXPECT_TRUE(today.isLastDay(garbled));
 }
 
 } // namespace

@@ -293,6 +293,60 @@ TEST_F(MenuJourney, AClockPutBackKeepsTheDaysQuestsAndPaysTheirBonusOnce) {
     EXPECT_NE(player.get(ObjectTag::TimeDailyQuest), drawn);
 }
 
+// A clock that once ran far ahead left the daily things stamped with its date. A stamp further ahead than a trip
+// across time zones explains makes them due at once, and they are stamped from the clock again; a nearer one holds.
+TEST_F(MenuJourney, AStampFarAheadOfTheClockMakesTheDailyThingsDueAtOnce) {
+    launchAt(27);
+    using std::chrono::hours, std::chrono::minutes;
+    const LocalTime start = engine().clock().now();
+    const LocalTime midnight{std::chrono::local_days{dateOf(start)} + std::chrono::days{1}};
+    const struct {
+        const char* name;
+        LocalTime clock;
+        LocalTime stamp;
+        bool due;
+    } cases[] = {
+        {"a day ahead", start, start + hours{24}, false},
+        {"an hour ahead across midnight", midnight - minutes{30}, midnight + minutes{30}, false},
+        {"two days ahead", midnight + hours{1}, midnight + hours{2 * 24 + 22}, false},
+        {"three days ahead", midnight + hours{2}, midnight + hours{3 * 24 + 2}, true},
+        {"a month ahead", midnight + hours{3}, addMonths(midnight + hours{3}, 1), true},
+        {"in 2099", midnight + hours{4}, *parseLocalTime("2099-03-05T10:00:00"), true},
+    };
+    for (const auto& [name, clock, stamp, due] : cases) {
+        SCOPED_TRACE(name);
+        player.moveClock(std::chrono::duration<double>(clock - engine().clock().now()).count());
+        for (const char* key : {ObjectTag::TimeDailyGift, ObjectTag::TimeDailyQuest, "GiftTree", "timeRewardBonus"})
+            StStorageLocal::SetTimeDaily(stamp, key);
+        player.restart();
+        ASSERT_TRUE(reaches(ObjectTag::SceneMainMenu));
+        player.wait(3);
+        const auto isStampedToday = [&](const char* key) {
+            return dateOf(*StStorageLocal::findTime(key)) == engine().clock().today();
+        };
+        EXPECT_EQ(isStampedToday("GiftTree"), due) << "the tree's gifts";
+
+        const DataQuest drawn = quests();
+        openQuests();
+        EXPECT_EQ(isStampedToday(ObjectTag::TimeDailyQuest), due) << "the quests";
+        EXPECT_EQ(quests().ListQuestDaily != drawn.ListQuestDaily, due);
+        if (due) {
+            // With the quests their bonus is payable again.
+            closeQuests();
+            finishDailyQuests();
+            const int paid = gold() + 300 + QuestController::bonusGold;
+            openQuests();
+            claimDailyQuests();
+            EXPECT_EQ(gold(), paid);
+        } else {
+            closeQuests();
+        }
+
+        press("_btnDailyGift");
+        EXPECT_EQ(player.waitUntil([&] { return player.canTap("_btnClaim:1"); }, 3), due) << "the card";
+    }
+}
+
 TEST_F(MenuJourney, AMainQuestWonInPlayIsClaimedAndMakesWayForTheNext) {
     launchAt(2);
     quests().ListQuestMain = {{1, "Far", "", 9, 0, TypeGift::Gold, 70, false, TypeQuest::ReachLevel},
