@@ -258,7 +258,8 @@ bool ScriptedPlayer::browse() {
 bool ScriptedPlayer::moveInTreeScenes() {
     if (SceneSwitch::inLoading()) return false;
     if (press("btnNextTut")) return true;
-    if (driver_.scene() == "LevelMenu") return choosePuzzle() || press("back");
+    // The level menu's shop covers its Back until it is closed.
+    if (driver_.scene() == "LevelMenu") return choosePuzzle() || pressFirstOf({"back", "hide"});
     if (puzzle_ && engine().root().findFirst<GameStarController>()) return playPuzzle();
     if (!canPress("_btnNextLevel")) return pressFirstOf({"toLevelMenu", "hide", "show", "_btnBack", "_btnProxy"});
     if (std::vector<int> puzzles = puzzlesToImprove();
