@@ -62,6 +62,8 @@ void dropReplayInProgress(int IDLevel) {
     ReplayLevels replays = GameManager::loadReplayLevels();
     if (std::erase_if(replays, [IDLevel](const CurrentLevel& replay) { return replay.Level == IDLevel; }) > 0)
         GameManager::saveReplayLevels(replays);
+    // A save from before replays had their own records may have left this one in the newest level's.
+    if (GameManager::loadCurrentLevel().Level == IDLevel) GameManager::saveCurrentLevel({});
 }
 
 } // namespace spellbough

@@ -16,7 +16,7 @@ CurrentLevel loadLevelInProgress();
 void storeLevelInProgress(const CurrentLevel& record);
 /// A replayed level's record, kept beside those of the other replayed levels. It never touches the newest level's.
 void storeReplayInProgress(const CurrentLevel& record);
-/// Forgets a replayed level's record, once that replay is won.
+/// Forgets a replayed level's record, once that replay is won, also one that an older save left as the newest level's.
 void dropReplayInProgress(int IDLevel);
 
 } // namespace spellbough

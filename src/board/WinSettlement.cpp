@@ -80,7 +80,8 @@ WinSettlement settleWin(int knowledgeEarned) {
     GameManager::CheckAddEventQuest(TypeQuest::LevelComplete, static_cast<float>(win.level));
     GameManager::CheckAddEventQuest(TypeQuest::ReachLevel, static_cast<float>(win.level + 1));
     advanceLevels(win.level);
-    growTree(win, knowledgeEarned);
+    // A replay earns no knowledge, whatever the record it was restored from holds.
+    growTree(win, isNewestLevel ? knowledgeEarned : 0);
     feedPiggy(win);
     if (isNewestLevel) {
         storeLevelInProgress({win.level + 1, {}, 0});

@@ -43,7 +43,7 @@ TreeProgress withKnowledge(TreeProgress progress, int earned, int treeIndex, flo
 
 /// Applies the win of the current level to the player's records and stores them in one transaction: quest events,
 /// statuses, knowledge, level-up with the gift it owes, piggy coins and, after the newest level, the fresh level in
-/// progress.
+/// progress. Only the newest level earns knowledge.
 WinSettlement settleWin(int knowledgeEarned);
 
 } // namespace spellbough

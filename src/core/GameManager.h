@@ -60,7 +60,8 @@ public:
     /// The level in progress, which is kept in the store alone.
     static CurrentLevel loadCurrentLevel();
     static void saveCurrentLevel(const CurrentLevel& level);
-    /// The replayed levels' progress, each in the same form; none before the first replay that revealed a cell.
+    /// The replayed levels' progress, each in the same form; none before the first replay that revealed a cell. At most
+    /// one record a level, each of a level that exists; the stored list is cleaned to match.
     static ReplayLevels loadReplayLevels();
     /// Drops the record when no level is left in it.
     static void saveReplayLevels(const ReplayLevels& levels);

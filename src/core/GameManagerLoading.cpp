@@ -12,6 +12,8 @@
 #include "engine/platform/Cipher.h"
 #include "engine/platform/Log.h"
 
+#include <set>
+
 namespace spellbough {
 namespace {
 
@@ -126,7 +128,18 @@ CurrentLevel GameManager::loadCurrentLevel() {
 }
 
 ReplayLevels GameManager::loadReplayLevels() {
-    return readRecord<ReplayLevels>(replayLevelSave).value_or(ReplayLevels{});
+    const auto together = StStorageLocal::transaction();
+    const std::optional<ReplayLevels> stored = readRecord<ReplayLevels>(replayLevelSave);
+    ReplayLevels levels = stored.value_or(ReplayLevels{});
+    // A record that names no level, or a level already named, could never be shown or won away.
+    std::set<int> named;
+    std::erase_if(levels, [&](const CurrentLevel& replay) {
+        return !findLevel(replay.Level) || !named.insert(replay.Level).second;
+    });
+    // A damaged record, once set aside, starts afresh, so that it is set aside only once.
+    if (StStorageLocal::HasKey(replayLevelSave) && (!stored || levels.size() != stored->size()))
+        saveReplayLevels(levels);
+    return levels;
 }
 
 } // namespace spellbough

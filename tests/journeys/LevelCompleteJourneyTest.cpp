@@ -241,6 +241,52 @@ TEST_F(LevelCompleteJourney, AReplayKeptInTheOlderSingleRecordStillLoads) {
     EXPECT_EQ(revealedCells(), (std::set<std::pair<int, int>>{{2, 2}}));
 }
 
+TEST_F(LevelCompleteJourney, ADamagedReplayRecordIsSetAsideOnceAndAReadableOneIsCleaned) {
+    launchAt(30);
+    const Json damaged = Json::parse(R"([{"Level":"x"}])");
+    player.put("replayLevelSave", damaged);
+    relaunch();
+    enterLevel30();
+    for (const int level : {9, 10, 9, 10}) replayLevel(level);
+    EXPECT_EQ(player.get("replayLevelSave.damaged-1"), damaged);
+    EXPECT_EQ(player.get("replayLevelSave.damaged-2"), nullptr);
+    EXPECT_EQ(player.get("replayLevelSave"), nullptr);
+
+    // Cleaned of a second record of level 9 and of records of levels that do not exist.
+    const Json kept = Json::parse(R"({"Level":9,"ListIndexWord":[{"i":2,"j":2}],"CountKnowledge":0})");
+    player.put("replayLevelSave", Json::array({kept,
+                                               {{"Level", 9}, {"ListIndexWord", {{{"i", 0}, {"j", 0}}}}},
+                                               {{"Level", 501}, {"ListIndexWord", Json::array()}},
+                                               {{"Level", 0}, {"ListIndexWord", Json::array()}}}));
+    relaunch();
+    enterLevel30();
+    replayLevel(9);
+    EXPECT_EQ(revealedCells(), (std::set<std::pair<int, int>>{{2, 2}}));
+    EXPECT_EQ(player.get("replayLevelSave"), Json::array({kept}));
+    EXPECT_EQ(player.get("replayLevelSave.damaged-2"), nullptr);
+}
+
+// An older save kept a replay's progress in the newest level's record.
+TEST_F(LevelCompleteJourney, AReplaysWinClearsTheOlderSavesRecordOfItAndPaysNoKnowledge) {
+    launchAt(40);
+    player.put("currentLevelSave", Json::parse(R"({"Level":20,"ListIndexWord":[{"i":0,"j":0}],"CountKnowledge":7})"));
+    relaunch();
+    const int knowledge = player.get("Autosave")["KnowLedge"];
+    for (const bool isWon : {false, true}) {
+        SCOPED_TRACE(isWon ? "after its win" : "before");
+        press("_btnPlay");
+        ASSERT_TRUE(entersLevel(40));
+        player.wait(1.5f);
+        replayLevel(20, 2);
+        EXPECT_EQ(revealedCells().size(), isWon ? 0U : 1U);
+        solveLevel();
+        ASSERT_TRUE(sees("LEVEL 20 COMPLETE!"));
+        EXPECT_EQ(player.get("Autosave")["KnowLedge"], knowledge);
+        EXPECT_NE(player.get("currentLevelSave")["Level"], 20);
+        relaunch();
+    }
+}
+
 TEST_F(LevelCompleteJourney, TheKnowledgeButtonStaysAfterAWinUntilNextIsPressed) {
     openLevel(2);
     solveLevel();
