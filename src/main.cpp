@@ -1,6 +1,7 @@
 #include "engine/FrameLoop.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/FileError.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/LaunchOptions.h"
 #include "engine/platform/Random.h"
@@ -16,10 +17,21 @@ namespace {
 
 constexpr const char* gameName = "Spellbough";
 
+/// The store's refusals name the folder, which the message box shows apart, below the words.
+Store openStore(const std::filesystem::path& folder) try {
+    return Store(folder);
+} catch (const std::runtime_error& refusal) {
+    std::string words = refusal.what();
+    if (const auto named = words.find(folder.string()); named != std::string::npos)
+        words.replace(named, folder.string().size(), "the folder below");
+    if (!words.empty()) words[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(words[0])));
+    throw FileError(refusal.what(), words, folder);
+}
+
 void play(const LaunchOptions& options) {
     const auto dataFolder = options.dataFolder.empty() ? folders::data() : options.dataFolder;
     Settings settings = Settings::load(options.config);
-    Store store(dataFolder);
+    Store store = openStore(dataFolder);
     Window window({.title = gameName, .icon = "spellbough", .size = options.size});
     SystemClock clock;
     Random random;
@@ -45,8 +57,6 @@ int main(int argc, char** argv) try {
 } catch (const std::exception& error) {
     std::cerr << "spellbough: " << error.what() << '\n';
     // Started from the desktop, the player would never see the line above.
-    std::string message = error.what();
-    if (!message.empty()) message[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(message[0])));
-    showAlert(gameName, message + '.');
+    showAlert(gameName, alertText(error));
     return 1;
 }

@@ -1,13 +1,16 @@
 #include "engine/platform/Cipher.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/FileError.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Resources.h"
+#include "engine/render/Alert.h"
 #include "support/ErrorOf.h"
 
 #include <gmock/gmock.h>
 #include <set>
+#include <sstream>
 
 namespace spellbough {
 namespace {
@@ -76,6 +79,51 @@ TEST(JsonReader, ErrorsNameTheFileAndTheField) {
     EXPECT_EQ(errorOf([&] { leaf.allowOnly({"size"}); }), "t.json: [0].leaf.big is not a known key");
     EXPECT_THAT(errorOf([&] { leaf["big"].integer(); }), StartsWith("t.json: [0].leaf.big must be from"));
     EXPECT_THAT(errorOf([] { JsonReader::parse("{\n,", "t.json"); }), StartsWith("t.json: parse error at line 2"));
+}
+
+/// The words that a player is shown for what `action` throws.
+template <class Action>
+std::string plainWordsOf(Action action) {
+    try {
+        action();
+    } catch (const FileError& error) {
+        return error.plainWords() + " | " + error.file().string();
+    }
+    return "(no file error was thrown)";
+}
+
+TEST(JsonReader, ErrorsHavePlainWordsWithTheLineThatThePlayerFindsTheFaultOn) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{\"ads\": {\"enabled\": fals\n}}", "settings.json is not valid JSON (line 1) | /home/ash/settings.json"},
+        {"{\n  \"ads\": {\n    \"enabled\": fals\n  }\n}",
+         "settings.json is not valid JSON (line 3) | /home/ash/settings.json"},
+        {"{\n,", "settings.json is not valid JSON (line 2) | /home/ash/settings.json"},
+        {"{\"ads\": {\n\n", "settings.json is not valid JSON (line 1) | /home/ash/settings.json"},
+        {"[1]", "settings.json must be an object | /home/ash/settings.json"},
+        {"{\"ads\": 1}", "In settings.json, ads must be an object | /home/ash/settings.json"},
+    };
+    for (const auto& [text, words] : cases) {
+        EXPECT_EQ(plainWordsOf([&] { JsonReader::parse(text, "/home/ash/settings.json")["ads"].keys(); }), words)
+            << text;
+    }
+    EXPECT_EQ(plainWordsOf([] { resources::readFile("/nowhere/settings.json"); }),
+              "Cannot read settings.json | /nowhere/settings.json");
+}
+
+TEST(Alert, SaysItOnShortLinesWithTheFilesPathApart) {
+    const std::string path = "/home/someone/with/a/rather/long/way/to/their/settings/for/spellbough/settings.json";
+    const std::string text = alertText(FileError("details",
+                                                 "In settings.json, links.privacy must be an http or "
+                                                 "https address, or empty",
+                                                 path));
+    const auto gap = text.find("\n\n");
+    ASSERT_NE(gap, std::string::npos) << text;
+    EXPECT_EQ(text.substr(0, gap), "In settings.json, links.privacy must be an http\nor https address, or empty.");
+    std::string joined, line;
+    for (std::istringstream lines(text.substr(gap + 2)); std::getline(lines, line); joined += line)
+        EXPECT_LE(line.size(), 48U) << line;
+    EXPECT_EQ(joined, path);
+    EXPECT_EQ(alertText(std::runtime_error("the window cannot be made")), "The window cannot be made.");
 }
 
 TEST(Resources, AMissingAssetIsNamed) {

@@ -1,12 +1,30 @@
 #include "engine/platform/Json.h"
 
+#include "engine/platform/FileError.h"
 #include "engine/platform/Resources.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fmt/format.h>
 #include <stdexcept>
 
 namespace spellbough {
+namespace {
+
+std::string nameOf(const std::string& fileName) {
+    const std::string name = std::filesystem::path(fileName).filename().string();
+    return name.empty() ? fileName : name;
+}
+
+/// The line that a player finds the fault on. The parser counts a line break that it has just read as the start of
+/// the next line, which for a word cut short at the end of a line names the line below it.
+std::size_t lineOf(std::string_view text, std::size_t bytesRead) {
+    std::string_view read = text.substr(0, std::min(bytesRead, text.size()));
+    read = read.substr(0, read.find_last_not_of(" \t\r\n") + 1);
+    return 1 + static_cast<std::size_t>(std::ranges::count(read, '\n'));
+}
+
+} // namespace
 
 JsonReader JsonReader::load(std::string_view path) {
     return parse(resources::read(path), std::string(path));
@@ -16,14 +34,19 @@ JsonReader JsonReader::parse(std::string_view text, std::string fileName) {
     // Copying a value recurses, and parsing copies, so unbounded nesting would overflow the stack.
     const auto limitDepth = [&](int depth, Json::parse_event_t, Json&) {
         constexpr int deepest = 64;
-        if (depth > deepest) throw std::runtime_error(fileName + ": the file is nested too deeply");
+        if (depth > deepest)
+            throw FileError(fileName + ": the file is nested too deeply", nameOf(fileName) + " is nested too deeply",
+                            fileName);
         return true;
     };
     try {
         return {Json::parse(text, limitDepth), fileName};
     } catch (const Json::exception& error) {
         const std::string_view what = error.what();
-        throw std::runtime_error(fmt::format("{}: {}", fileName, what.substr(what.find(' ') + 1)));
+        const auto* parsing = dynamic_cast<const Json::parse_error*>(&error);
+        const std::string where = parsing ? fmt::format(" (line {})", lineOf(text, parsing->byte)) : "";
+        throw FileError(fmt::format("{}: {}", fileName, what.substr(what.find(' ') + 1)),
+                        fmt::format("{} is not valid JSON{}", nameOf(fileName), where), fileName);
     }
 }
 
@@ -130,7 +153,10 @@ std::string JsonReader::text(std::string_view key, std::string fallback) const {
 }
 
 void JsonReader::fail(std::string_view problem) const {
-    throw std::runtime_error(fmt::format("{}: {} {}", file, path.empty() ? "the file" : path, problem));
+    throw FileError(fmt::format("{}: {} {}", file, path.empty() ? "the file" : path, problem),
+                    path.empty() ? fmt::format("{} {}", nameOf(file), problem)
+                                 : fmt::format("In {}, {} {}", nameOf(file), path, problem),
+                    file);
 }
 
 } // namespace spellbough

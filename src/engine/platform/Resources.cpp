@@ -1,5 +1,7 @@
 #include "engine/platform/Resources.h"
 
+#include "engine/platform/FileError.h"
+
 #include <fmt/core.h>
 #include <fstream>
 #include <sstream>
@@ -36,7 +38,9 @@ std::string read(std::string_view path) {
 
 std::string readFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
-    if (!in || fs::is_directory(file)) throw std::runtime_error(fmt::format("cannot read {}", file.string()));
+    if (!in || fs::is_directory(file))
+        throw FileError(fmt::format("cannot read {}", file.string()),
+                        "Cannot read " + (file.has_filename() ? file.filename() : file).string(), file);
     std::ostringstream bytes;
     bytes << in.rdbuf();
     return std::move(bytes).str();
