@@ -39,6 +39,7 @@ void ShopInGamePlay::Open() {
     videoPageEffect->setActive(true);
     tween::fade(node(), 1, motionSeconds);
     growIn(*shopPage, motionSeconds, 0.5f);
+    takePressesOnceIn(*shopPage, motionSeconds);
     if (UIGamePlayController::instance) Bridge::instance->HideBanner();
     if (isMainmenu) after(motionSeconds, [] { ControllerUI::instance->resetCamera(); });
 }
@@ -65,6 +66,7 @@ Sequence ShopInGamePlay::turnToVideoPage() {
     isShowWatchvideo = true;
     shopPage->setActive(false);
     growIn(*videoPage, motionSeconds);
+    takePressesOnceIn(*videoPage, motionSeconds);
 }
 
 Sequence ShopInGamePlay::fadeAway() {

@@ -131,6 +131,52 @@ TEST_F(TreeJourney, TheTutorialWaitsForThePickerOpenedAsTheScreenOpens) {
     }
 }
 
+// Quick presses on OK that come before the next page has come in land on the dim layer, and do nothing: each page is
+// seen. Once in, a page takes presses at once.
+TEST_F(TreeJourney, QuickPressesOnOKLetEachTutorialPageBeSeen) {
+    openLevel(3);
+    visitTree();
+    ASSERT_TRUE(sees("Words make it grow"));
+    pressRepeatedly("btnOk", 3, 0.05f);
+    EXPECT_TRUE(player.shows("Swipe to prune"));
+    press("btnOk");
+    EXPECT_TRUE(player.shows("Reach the gifts"));
+    press("btnOk");
+    EXPECT_TRUE(sees("Swipe across a branch"));
+}
+
+// The second click of a double click on the picker comes before its row has come out, and does not close it. Once
+// out, the row takes presses.
+TEST_F(TreeJourney, ADoubleClickOpensThePicker) {
+    player.put("isEnbleTutorialTree", false);
+    openLevel(3);
+    visitTree();
+    pressTwice("_btnTree:0", 0.02f);
+    player.wait(1);
+    EXPECT_TRUE(player.canTap("_btnTree:1"));
+    player.tap("_btnTree:0");
+    player.wait(1);
+    EXPECT_FALSE(player.canTap("_btnTree:1"));
+}
+
+// The second press of a quick double press on Back comes before the harvest has grown in, and leaves nothing behind.
+// Once the harvest is in, Back leaves.
+TEST_F(TreeJourney, AQuickSecondBackShowsTheHarvestInsteadOfLeaving) {
+    for (const float pause : {0.02f, 0.08f}) {
+        SCOPED_TRACE(pause);
+        player.put("isEnbleTutorialTree", false);
+        openLevel(3);
+        visitTree();
+        UITreeController::instance->tally(TypeGift::Gold, 25);
+        pressTwice("_btnBack", pause);
+        player.wait(1.5f);
+        EXPECT_EQ(player.scene(), ObjectTag::SceneKnowlegest);
+        EXPECT_TRUE(player.shows("YOUR HARVEST"));
+        player.tap("_btnBack");
+        EXPECT_TRUE(reaches(ObjectTag::SceneGamePlay));
+    }
+}
+
 TEST_F(TreeJourney, AFirstVisitSurvivesACutAcrossTheLowerCrown) {
     openLevel(1);
     solveLevel();

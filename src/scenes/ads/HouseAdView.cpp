@@ -16,6 +16,7 @@ constexpr int aboveEverything = 30'000;
 constexpr float bannerTipSeconds = 20;
 constexpr Color bannerColor = Color::hex(0x18203a);
 constexpr Color bannerInk = Color::hex(0xc3cbe8);
+constexpr float cardOpeningSeconds = 0.2f;
 constexpr float cardClosingSeconds = 0.2f;
 constexpr float closedCardScale = 0.9f;
 
@@ -78,9 +79,11 @@ void HouseAdView::buildCard(AdKind kind) {
         countdownText = label(sheet, {}, {0, -262}, 40, palette::slate, 720);
         countdownFill = progressBar(sheet, "countdown", {0, -326}, {620, 30}, palette::gold, palette::sand).fill;
     }
-    // The game is paused, so this runs in real time; it leaves the buttons where they are, to be pressed at once.
+    // The game is paused, so this runs in real time. It leaves the buttons where they are, to be pressed as soon as
+    // the card is in.
     root.alpha = 0;
-    tween::fade(root, 1, 0.2f).realTime();
+    tween::fade(root, 1, cardOpeningSeconds).realTime();
+    takePressesOnceIn(sheet, cardOpeningSeconds, MotionTime::Real);
 }
 
 void HouseAdView::buildTip(Node& parent, const Tip& tip, float lift) {
