@@ -48,7 +48,13 @@ void HouseAdView::onCreate() {
 void HouseAdView::onLateUpdate(float) {
     updateBanner();
     if (const auto kind = ads.card(); kind && !card) buildCard(*kind);
-    if (!ads.card() && card) start(dismissCard(std::exchange(card, nullptr)));
+    if (!ads.card() && card) {
+        // The card fades out as it stood when it was closed: a countdown cut short says how far it went.
+        countdownFill = nullptr;
+        countdownText = nullptr;
+        finishButton = nullptr;
+        start(dismissCard(std::exchange(card, nullptr)));
+    }
     if (countdownFill) updateCountdown();
 }
 
