@@ -1,3 +1,4 @@
+#include "core/GlobalVariable.h"
 #include "core/ObjectTag.h"
 #include "driver/Commands.h"
 #include "engine/render/DrawOrder.h"
@@ -175,6 +176,25 @@ TEST_F(TreeJourney, AQuickSecondBackShowsTheHarvestInsteadOfLeaving) {
         player.tap("_btnBack");
         EXPECT_TRUE(reaches(ObjectTag::SceneGamePlay));
     }
+}
+
+// On a return to the game, the advertisement waits for the tutorial's pages, and comes once they have been read.
+TEST_F(TreeJourney, TheReturnsAdvertisementWaitsForTheTutorialsPages) {
+    openLevel(3);
+    visitTree();
+    ASSERT_TRUE(sees("Words make it grow"));
+    player.wait(GlobalVariable::defaultAdInterval);
+    player.minimise();
+    player.restore();
+    player.wait(1);
+    EXPECT_FALSE(player.canTap("closeAd"));
+    for (int turn = 0; turn < 5 && player.canTap("btnOk"); ++turn) {
+        player.tap("btnOk");
+        player.wait(0.6f);
+    }
+    EXPECT_FALSE(player.canTap("btnOk"));
+    ASSERT_TRUE(arrivesAt("_btnBack"));
+    EXPECT_TRUE(sees("Swipe across a branch"));
 }
 
 TEST_F(TreeJourney, AFirstVisitSurvivesACutAcrossTheLowerCrown) {
