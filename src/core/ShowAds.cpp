@@ -4,12 +4,14 @@
 #include "core/LongLived.h"
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
+#include "toolkit/PopupQueue.h"
 
 namespace spellbough {
 namespace {
 
 constexpr float retryStep = 2;
 constexpr float longestRetryWait = 8;
+constexpr const char* returning = "returning";
 
 std::function<void()> logs(const char* line) {
     return [line] { log::debug("{}", line); };
@@ -64,8 +66,18 @@ void ShowAds::onUpdate(float) {
 void ShowAds::onApplicationPause(bool paused) {
     if (paused)
         isPausedByAd = isAdOnScreen;
-    else if (!isPausedByAd && !isAdOnScreen)
-        ShowInterstitial();
+    else if (!isPausedByAd && !isAdOnScreen) {
+        stop(returning);
+        start(showOnReturn(), returning);
+    }
+}
+
+// It comes by itself, so it takes its turn among the scene's popups: after a stroke that the finger has held across
+// the break, and after the popups that asked first.
+Sequence ShowAds::showOnReturn() {
+    if (!isInterstitialDue()) co_return;
+    if (const Handle<PopupQueue> popups = engine().root().findFirst<PopupQueue>()) co_await popups->turn();
+    attemptInterstitial();
 }
 
 MainThreadQueue::Action ShowAds::deferred(void (ShowAds::*handler)()) {
@@ -82,8 +94,12 @@ void ShowAds::ShowInterstitial() {
     ExecuteOnMainThread.enqueue([this] { attemptInterstitial(); });
 }
 
+bool ShowAds::isInterstitialDue() const {
+    return engine().time.now - timecallshowinter >= GlobalVariable::timerad;
+}
+
 void ShowAds::attemptInterstitial() {
-    if (engine().time.now - timecallshowinter < GlobalVariable::timerad) return;
+    if (!isInterstitialDue()) return;
     timecallshowinter = engine().time.now;
     if (interstitial->isLoaded()) return showFullScreen(*interstitial);
     services.analytics.logEvent("interstitial_missed");

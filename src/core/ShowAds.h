@@ -34,7 +34,9 @@ private:
     void requestInterstitial();
     void requestRewardedVideo();
     void requestBanner();
+    bool isInterstitialDue() const;
     void attemptInterstitial();
+    Sequence showOnReturn();
     void showFullScreen(Ad& ad);
     MainThreadQueue::Action deferred(void (ShowAds::*handler)());
     Sequence IEReLoadIntersitial();

@@ -15,6 +15,8 @@ namespace {
 
 constexpr float cardDelay = 1;
 constexpr float closingSeconds = 0.35f;
+/// A card pops in for this long, and takes presses after it.
+constexpr float cardGrowingSeconds = 0.35f;
 constexpr const char* cardSequence = "card";
 
 AnimationController& controls() {
@@ -86,8 +88,8 @@ Sequence TutorialController::showCard(float delay, std::vector<Handle<Node>> but
     Node& holder = node().child(1);
     tween::cancel(holder);
     holder.setScale(1).alpha = 1;
-    holder.blocksPointer = true;
     card->setActive(true);
+    takePressesOnceIn(holder, cardGrowingSeconds);
     for (const Handle<Node>& button : buttons) {
         lent.push_back({button, button->parent()});
         button->setParent(card.get());

@@ -18,11 +18,23 @@ constexpr float leavingScale = 0.9f;
 constexpr float countSeconds = 1;
 constexpr const char* turning = "turning";
 constexpr const char* closing = "closing";
+/// The video's card fades away for 0.2 s over WATCH, and WATCH rests for half a second after that.
+constexpr float watchRestSeconds = 0.7f;
 
 } // namespace
 
 void ShopInGamePlay::onUpdate(float) {
     ExecuteOnMainThread.drain();
+}
+
+// The game goes on when a video's card closes. WATCH lies under the card's COLLECT, so the second click of a double
+// click on COLLECT would start another video.
+void ShopInGamePlay::onApplicationPause(bool paused) {
+    if (paused) return;
+    for (const Handle<Node>& page : {shopPage, videoPage}) {
+        if (Node* const watch = page->find("_btnWatchVideo"))
+            takePressesOnceIn(*watch, watchRestSeconds, MotionTime::Real);
+    }
 }
 
 void ShopInGamePlay::_btnShop() {
@@ -39,6 +51,7 @@ void ShopInGamePlay::Open() {
     videoPageEffect->setActive(true);
     tween::fade(node(), 1, motionSeconds);
     growIn(*shopPage, motionSeconds, 0.5f);
+    takePressesOnceIn(*shopPage, motionSeconds);
     if (UIGamePlayController::instance) Bridge::instance->HideBanner();
     if (isMainmenu) after(motionSeconds, [] { ControllerUI::instance->resetCamera(); });
 }
@@ -65,6 +78,7 @@ Sequence ShopInGamePlay::turnToVideoPage() {
     isShowWatchvideo = true;
     shopPage->setActive(false);
     growIn(*videoPage, motionSeconds);
+    takePressesOnceIn(*videoPage, motionSeconds);
 }
 
 Sequence ShopInGamePlay::fadeAway() {

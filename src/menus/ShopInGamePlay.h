@@ -38,6 +38,7 @@ public:
 
 private:
     void onUpdate(float dt) override;
+    void onApplicationPause(bool paused) override;
     void payVideoReward();
     Sequence turnToVideoPage();
     Sequence fadeAway();

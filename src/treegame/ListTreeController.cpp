@@ -52,11 +52,20 @@ void ListTreeController::CloseBtnTree() {
     start(slideClosed());
 }
 
+void ListTreeController::pressOutside() {
+    // Until then, it is the second click of a quick double click on the button that opened the row.
+    if (isOut) CloseBtnTree();
+}
+
 void ListTreeController::setOpen(bool open) {
     // Also when opening, or a closing still under way would hide the row that has just slid out.
     stopAll();
     isOpen = open;
+    isOut = false;
     whileOpen->setActive(open);
+    // The row that comes out takes no presses: the press lands around it and does nothing. Closed, the current
+    // tree's button opens it.
+    BackGround->node().parent()->blocksPointer = !open;
 }
 
 Sequence ListTreeController::slideOpen(float delay) {
@@ -64,6 +73,9 @@ Sequence ListTreeController::slideOpen(float delay) {
     for (const auto& button : ListGOBtn) button->setActive(true);
     slide(PotisionXBgMAx, buttonSpacing, Ease::OutBack);
     fade(&ListTreeController::change, 0, 1, slideSeconds);
+    co_await realSeconds(slideSeconds);
+    isOut = true;
+    BackGround->node().parent()->blocksPointer = true;
 }
 
 Sequence ListTreeController::slideClosed() {

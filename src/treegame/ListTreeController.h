@@ -16,6 +16,8 @@ public:
     void _btnTree(int IDTree);
     void OpenBtnTree(float delay);
     void CloseBtnTree();
+    /// A press around the open row closes it, once the row has come out.
+    void pressOutside();
     /// Sets the opacity of every button.
     void change(float value);
     /// Sets the opacity of the current tree's button.
@@ -31,6 +33,8 @@ public:
     /// The picker's own button, which is there only while it is open.
     Handle<Node> whileOpen;
     bool isOpen = false;
+    /// The open row has come out, and takes presses.
+    bool isOut = false;
 
 private:
     void onStart() override;

@@ -2,8 +2,15 @@
 
 #include "core/SoundController.h"
 #include "engine/anim/Tween.h"
+#include "toolkit/PopupMotion.h"
 
 namespace spellbough {
+
+namespace {
+
+constexpr float pageSeconds = 0.5f;
+
+} // namespace
 
 void TreeTutorialPages::setactivePage(int id) {
     IndexPanel = id;
@@ -14,7 +21,9 @@ void TreeTutorialPages::setactivePage(int id) {
         listGOPage.at(k)->child(1).setActive(isCurrent);
         if (!isCurrent) continue;
         page.alpha = 0;
-        tween::fade(page, 1, 0.5f);
+        tween::fade(page, 1, pageSeconds);
+        // Or the next click of a quick few on OK would turn this page before it has been seen.
+        takePressesOnceIn(*page.parent(), pageSeconds);
     }
 }
 

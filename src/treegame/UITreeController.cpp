@@ -4,6 +4,7 @@
 #include "core/ObjectTag.h"
 #include "core/SoundController.h"
 #include "core/StStorageLocal.h"
+#include "toolkit/PopupMotion.h"
 #include "tree/TreeEvents.h"
 #include "tree/TreeGenerator.h"
 #include "treegame/GPC.h"
@@ -118,6 +119,8 @@ Sequence UITreeController::openPopup(bool isByItself) {
     }
     PanelPopup->node().setActive(true);
     PanelPopup->play(isShowNext ? "OpenNext" : "Open");
+    // Back lies above the popup, and leaves once the popup is up: a quick second press would leave before it is seen.
+    takePressesOnceIn(*btnBack, openingSeconds);
     showScreenButtons(false);
     btnWatchVideo->setActive(!isWatchVideo);
     btnNextLEvel->setActive(true);

@@ -40,6 +40,8 @@ public:
     /// The screen's two buttons, and the popup's two that take their place.
     Handle<Node> ButtonReGrow, ButtonNextLevel;
     Handle<Node> btnWatchVideo, btnNextLEvel;
+    /// The screen's Back, which stays above the popup.
+    Handle<Node> btnBack;
 
     /// Has the states "Open" and "Close", and for a new tree "OpenNext" and "CloseNext".
     Handle<Animator> PanelPopup;
@@ -69,6 +71,8 @@ public:
     /// The scene changes `exitSeconds` after this.
     Signal<> leaving;
     static constexpr float exitSeconds = 1;
+    /// The popup grows in for this long, and takes presses after it.
+    static constexpr float openingSeconds = 0.45f;
 
 private:
     void onStart() override;

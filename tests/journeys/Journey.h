@@ -29,16 +29,18 @@ protected:
     }
     /// The same, but clicks it twice in quick succession, as a mouse's double click does. The second click lands
     /// where the first did, whatever is there by then.
-    void pressTwice(std::string_view buttonName) {
+    void pressTwice(std::string_view buttonName, float pause = 0.05f) { pressRepeatedly(buttonName, 2, pause); }
+    /// Clicks on the spot of the button, `pause` seconds between the clicks.
+    void pressRepeatedly(std::string_view buttonName, int clicks, float pause) {
         player.waitUntil([&] { return player.canTap(buttonName); });
         player.wait(0.1f);
         const std::vector<Driver::Seen> buttons = player.buttons();
         const auto button = std::ranges::find(buttons, buttonName, &Driver::Seen::name);
         ASSERT_NE(button, buttons.end()) << buttonName;
-        for (const float pause : {0.05f, 0.f}) {
+        for (int click = 0; click < clicks; ++click) {
+            if (click > 0) player.wait(pause);
             player.down(button->rect.center());
             player.up();
-            player.wait(pause);
         }
     }
     bool reaches(std::string_view scene) {

@@ -312,27 +312,50 @@ TEST_F(PanelsJourney, AVideoMakesTheJarsGiftFourfold) {
 }
 
 // The first click on the video's COLLECT closes the video, and the second one, a moment later, must not start another
-// under it.
+// under it: neither while the card fades nor just after, as an ordinary double click's second click comes.
 TEST_F(PanelsJourney, ADoubleClickOnAVideosCollectPaysOnceAndPressesNothingUnderIt) {
     const struct {
         const char* under;
         std::function<void()> open;
         const char* watch;
         int reward;
-    } videos[] = {{"the shop", [this] { openTheShopInALevel(); }, "_btnWatchVideo", UIGamePlayController::videoGold},
-                  {"the jar's gift box", [this] { fillTheJar(); }, "_ClaimX2", 4 * bonusJar::rewardGold}};
+        float pause;
+    } videos[] = {
+        {"the shop", [this] { openTheShopInALevel(); }, "_btnWatchVideo", UIGamePlayController::videoGold, 0.05f},
+        {"the shop", [this] { openTheShopInALevel(); }, "_btnWatchVideo", UIGamePlayController::videoGold, 0.3f},
+        {"the jar's gift box", [this] { fillTheJar(); }, "_ClaimX2", 4 * bonusJar::rewardGold, 0.05f}};
     for (const auto& video : videos) {
-        SCOPED_TRACE(video.under);
+        SCOPED_TRACE(testing::Message() << video.under << ", clicks " << video.pause << " s apart");
         video.open();
         const int before = gold();
         press(video.watch);
         ASSERT_TRUE(player.waitUntil([&] { return player.canTap("finishAd"); }, HouseAds::rewardedSeconds + 1));
-        pressTwice("finishAd");
+        pressTwice("finishAd", video.pause);
         player.wait(2);
         EXPECT_FALSE(player.shows("Your reward in"));
         EXPECT_FALSE(player.canTap("closeAd"));
         EXPECT_EQ(gold(), before + video.reward);
     }
+}
+
+// Closed before its end, the video's card fades out as it stood, and pays nothing. Once it has gone, WATCH plays again.
+TEST_F(PanelsJourney, AVideoClosedBeforeItsEndFadesOutAsItStood) {
+    openTheShopInALevel();
+    const int before = gold();
+    press("_btnWatchVideo");
+    ASSERT_TRUE(sees("Your reward in 3"));
+    player.tap("closeAd");
+    for (int frame = 0; frame < 6; ++frame) {
+        SCOPED_TRACE(frame);
+        EXPECT_TRUE(player.shows("Your reward in 3"));
+        EXPECT_FALSE(player.shows("Reward earned!"));
+        player.step();
+    }
+    player.wait(1);
+    EXPECT_FALSE(player.shows("Your reward in"));
+    EXPECT_EQ(gold(), before);
+    press("_btnWatchVideo");
+    EXPECT_TRUE(sees("Your reward in 5"));
 }
 
 TEST_F(PanelsJourney, TheJarsGiftSurvivesQuittingWhileItsCoinsFly) {

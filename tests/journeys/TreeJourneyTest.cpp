@@ -1,3 +1,4 @@
+#include "core/GlobalVariable.h"
 #include "core/ObjectTag.h"
 #include "driver/Commands.h"
 #include "engine/render/DrawOrder.h"
@@ -129,6 +130,71 @@ TEST_F(TreeJourney, TheTutorialWaitsForThePickerOpenedAsTheScreenOpens) {
             EXPECT_TRUE(player.canTap(button)) << button;
         EXPECT_FALSE(player.canTap("CloseBtnTree"));
     }
+}
+
+// Quick presses on OK that come before the next page has come in land on the dim layer, and do nothing: each page is
+// seen. Once in, a page takes presses at once.
+TEST_F(TreeJourney, QuickPressesOnOKLetEachTutorialPageBeSeen) {
+    openLevel(3);
+    visitTree();
+    ASSERT_TRUE(sees("Words make it grow"));
+    pressRepeatedly("btnOk", 3, 0.05f);
+    EXPECT_TRUE(player.shows("Swipe to prune"));
+    press("btnOk");
+    EXPECT_TRUE(player.shows("Reach the gifts"));
+    press("btnOk");
+    EXPECT_TRUE(sees("Swipe across a branch"));
+}
+
+// The second click of a double click on the picker comes before its row has come out, and does not close it. Once
+// out, the row takes presses.
+TEST_F(TreeJourney, ADoubleClickOpensThePicker) {
+    player.put("isEnbleTutorialTree", false);
+    openLevel(3);
+    visitTree();
+    pressTwice("_btnTree:0", 0.02f);
+    player.wait(1);
+    EXPECT_TRUE(player.canTap("_btnTree:1"));
+    player.tap("_btnTree:0");
+    player.wait(1);
+    EXPECT_FALSE(player.canTap("_btnTree:1"));
+}
+
+// The second press of a quick double press on Back comes before the harvest has grown in, and leaves nothing behind.
+// Once the harvest is in, Back leaves.
+TEST_F(TreeJourney, AQuickSecondBackShowsTheHarvestInsteadOfLeaving) {
+    for (const float pause : {0.02f, 0.08f}) {
+        SCOPED_TRACE(pause);
+        player.put("isEnbleTutorialTree", false);
+        openLevel(3);
+        visitTree();
+        UITreeController::instance->tally(TypeGift::Gold, 25);
+        pressTwice("_btnBack", pause);
+        player.wait(1.5f);
+        EXPECT_EQ(player.scene(), ObjectTag::SceneKnowlegest);
+        EXPECT_TRUE(player.shows("YOUR HARVEST"));
+        player.tap("_btnBack");
+        EXPECT_TRUE(reaches(ObjectTag::SceneGamePlay));
+    }
+}
+
+// On a return to the game, the advertisement waits for the tutorial's pages, and comes once they have been read.
+TEST_F(TreeJourney, TheReturnsAdvertisementWaitsForTheTutorialsPages) {
+    openLevel(3);
+    visitTree();
+    ASSERT_TRUE(sees("Words make it grow"));
+    player.wait(GlobalVariable::defaultAdInterval);
+    player.minimise();
+    player.restore();
+    player.wait(1);
+    EXPECT_FALSE(player.canTap("closeAd"));
+    for (int turn = 0; turn < 5 && player.canTap("btnOk"); ++turn) {
+        player.tap("btnOk");
+        player.wait(0.6f);
+    }
+    EXPECT_FALSE(player.canTap("btnOk"));
+    ASSERT_TRUE(arrivesAt("_btnBack"));
+    EXPECT_TRUE(sees("Swipe across a branch"));
 }
 
 TEST_F(TreeJourney, AFirstVisitSurvivesACutAcrossTheLowerCrown) {

@@ -1,5 +1,6 @@
 #include "Journey.h"
 #include "board/LineDrawer.h"
+#include "core/GlobalVariable.h"
 #include "support/Strokes.h"
 
 #include <gmock/gmock.h>
@@ -190,6 +191,24 @@ TEST_F(WheelJourney, AButtonPressedUnderAHeldSwipeEndsItUnjudged) {
         EXPECT_FALSE(player.shows("BOU"));
         EXPECT_EQ(stroke(movesLandingOnEach(tilesOf("BOND"), 4)), "BOND");
     }
+}
+
+// The advertisement that comes on a return to the game waits for the stroke that the finger has held across the break.
+// The stroke is judged, and then the advertisement comes.
+TEST_F(WheelJourney, AStrokeHeldAcrossABreakIsJudgedBeforeTheReturnsAdvertisement) {
+    openLevel(4);
+    player.wait(GlobalVariable::defaultAdInterval);
+    const std::vector<Vec2> letters = tilesOf("EAT");
+    drawHeld({letters[0], letters[1]});
+    player.minimise();
+    player.restore();
+    player.wait(0.5f);
+    EXPECT_FALSE(player.canTap("closeAd"));
+    player.move(letters[2]);
+    player.up();
+    player.wait(0.3f);
+    EXPECT_TRUE(isFound("EAT"));
+    EXPECT_TRUE(player.waitUntil([&] { return player.canTap("closeAd"); }, 3));
 }
 
 // A panel that the player opens with another finger opens at once, over the swipe, which it freezes. Letting go there

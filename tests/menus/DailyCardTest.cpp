@@ -96,7 +96,7 @@ TEST_F(DailyCardPanel, AMonthAwayIsANewDayButTodayIsNot) {
 
 TEST_F(DailyCardPanel, ACardPickedWhileTheyAreStillBeingDealtTurnsOver) {
     panel.Initialize();
-    run(0.4f);
+    run(0.55f);
     click(*panel.ListGoButtonChoose[2]);
     run(3);
     EXPECT_TRUE(panel.scratchGO->active());

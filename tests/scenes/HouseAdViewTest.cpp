@@ -55,6 +55,7 @@ TEST_F(HouseAdViewTest, AnInterstitialCoversTheGameUntilItsCardHasGone) {
     Bridge::instance->ShowInterstitial();
     step(2);
     click(underneath);
+    run(0.25f);
     press("closeAd");
     EXPECT_FALSE(world.input.interfaceOnly);
     click(underneath);
@@ -68,9 +69,10 @@ TEST_F(HouseAdViewTest, ClosingACardDoesNotBringBackAPauseThatEndedBehindIt) {
     GlobalVariable::timerad = 0;
     world.time.scale = 0;
     Bridge::instance->ShowInterstitial();
-    step(2);
+    run(0.25f);
     world.time.scale = 1;
     press("closeAd");
+    EXPECT_FALSE(standIns.ads.card());
     EXPECT_EQ(world.time.scale, 1);
 }
 
@@ -79,7 +81,7 @@ TEST_F(HouseAdViewTest, ACardFadesAwayUnderAGameThatStaysPaused) {
     GlobalVariable::timerad = 0;
     world.time.scale = 0;
     Bridge::instance->ShowInterstitial();
-    step(2);
+    run(0.25f);
     press("closeAd");
     run(0.25f);
     EXPECT_EQ(world.time.scale, 0);

@@ -110,6 +110,37 @@ TEST_F(PanelAnimationTest, AClosingPopupKeepsThePressesAimedAtItUntilItHasGone) 
     }
 }
 
+// Until the card has grown in, the dim layer keeps the presses: a click on the card's button presses neither it nor
+// what lies under the popup. A popup closed while it grows in does not take them back.
+TEST_F(PanelAnimationTest, AnOpeningPopupTakesPressesOnceItHasGrownIn) {
+    int underneath = 0, presses = 0;
+    canvas.addChild("underneath", {0, 0}, {400, 400}).add<PointerTarget>().clicked.connect([&](const auto&) {
+        ++underneath;
+    });
+    Node& popup = canvas.addChild("popup");
+    popup.addChild("dim", {0, 0}, {1080, 1920}).add<PointerTarget>();
+    Node& button = popup.addChild("card", {0, 0}, {600, 600}).addChild("button", {0, 0}, {200, 100});
+    button.add<PointerTarget>().clicked.connect([&](const auto&) { ++presses; });
+
+    openPopup(popup, 0.25f, 0.9f);
+    step();
+    click(button);
+    run(0.1f);
+    click(button);
+    EXPECT_EQ(presses, 0);
+    run(0.1f);
+    click(button);
+    EXPECT_EQ(presses, 1);
+
+    openPopup(popup, 0.25f, 0.9f);
+    run(0.1f);
+    closePopup(popup, 0.35f, 0.9f);
+    run(0.3f);
+    click(button);
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(underneath, 0);
+}
+
 TEST_F(PanelAnimationTest, AButtonLightsUpBouncesAndLeaves) {
     Node& button = canvas.addChild("button", {0, 0}, {200, 200}).setScale(0.8f);
     const auto& image = button.add<Image>();

@@ -18,6 +18,7 @@ float read(const Node& node, Property property) {
     case Property::ScaleX: return node.scale().x;
     case Property::ScaleY: return node.scale().y;
     case Property::Alpha: return node.alpha;
+    case Property::Pressable: return node.blocksPointer ? 1 : 0;
     case Property::Active: break;
     }
     return node.active() ? 1 : 0;
@@ -32,7 +33,12 @@ void write(Node& node, Property property, float value) {
     case Property::ScaleY: node.setScale({node.scale().x, value}); break;
     case Property::Alpha: node.alpha = value; break;
     case Property::Active: node.setActive(value > 0.5f); break;
+    case Property::Pressable: node.blocksPointer = value > 0.5f; break;
     }
+}
+
+bool isStep(Property property) {
+    return property == Property::Active || property == Property::Pressable;
 }
 
 bool isOffset(Property property) {
@@ -143,7 +149,7 @@ void Animator::pose() {
         if (channel.settled || !channel.node) continue;
         float value = channel.rest;
         if (channel.curve) value = channel.curve->evaluate(time_) + (isOffset(channel.property) ? channel.rest : 0);
-        if (channel.property != Property::Active) value = glm::mix(value, channel.blendFrom, oldShare);
+        if (!isStep(channel.property)) value = glm::mix(value, channel.blendFrom, oldShare);
         channel.settled = !channel.curve && oldShare == 0;
         write(*channel.node, channel.property, value);
     }

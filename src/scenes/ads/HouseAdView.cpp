@@ -16,6 +16,7 @@ constexpr int aboveEverything = 30'000;
 constexpr float bannerTipSeconds = 20;
 constexpr Color bannerColor = Color::hex(0x18203a);
 constexpr Color bannerInk = Color::hex(0xc3cbe8);
+constexpr float cardOpeningSeconds = 0.2f;
 constexpr float cardClosingSeconds = 0.2f;
 constexpr float closedCardScale = 0.9f;
 
@@ -47,7 +48,13 @@ void HouseAdView::onCreate() {
 void HouseAdView::onLateUpdate(float) {
     updateBanner();
     if (const auto kind = ads.card(); kind && !card) buildCard(*kind);
-    if (!ads.card() && card) start(dismissCard(std::exchange(card, nullptr)));
+    if (!ads.card() && card) {
+        // The card fades out as it stood when it was closed: a countdown cut short says how far it went.
+        countdownFill = nullptr;
+        countdownText = nullptr;
+        finishButton = nullptr;
+        start(dismissCard(std::exchange(card, nullptr)));
+    }
     if (countdownFill) updateCountdown();
 }
 
@@ -78,9 +85,11 @@ void HouseAdView::buildCard(AdKind kind) {
         countdownText = label(sheet, {}, {0, -262}, 40, palette::slate, 720);
         countdownFill = progressBar(sheet, "countdown", {0, -326}, {620, 30}, palette::gold, palette::sand).fill;
     }
-    // The game is paused, so this runs in real time; it leaves the buttons where they are, to be pressed at once.
+    // The game is paused, so this runs in real time. It leaves the buttons where they are, to be pressed as soon as
+    // the card is in.
     root.alpha = 0;
-    tween::fade(root, 1, 0.2f).realTime();
+    tween::fade(root, 1, cardOpeningSeconds).realTime();
+    takePressesOnceIn(sheet, cardOpeningSeconds, MotionTime::Real);
 }
 
 void HouseAdView::buildTip(Node& parent, const Tip& tip, float lift) {

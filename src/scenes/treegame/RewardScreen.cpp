@@ -67,7 +67,7 @@ void frameAbove(const Node& canvas) {
 
 void buildTopBar(Node& canvas, UITreeController& display, RewardController& hub) {
     Button& back = glassButton(canvas, "_btnBack", "back", {cornerInset, -cornerInset});
-    back.onClick(display, &UITreeController::_btnBack).node().setAnchor(anchor::topLeft);
+    display.btnBack = back.onClick(display, &UITreeController::_btnBack).node().setAnchor(anchor::topLeft);
 
     const Counter gold = counterPill(canvas, "gold", {-38 - counterSize.x / 2, -cornerInset});
     hub.PotisionGold = gold.root.setAnchor(anchor::topRight).child(0);

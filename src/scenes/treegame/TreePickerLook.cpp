@@ -48,7 +48,7 @@ ListTreeController& buildTreePicker(Node& canvas) {
     // A press anywhere else closes it.
     Node& outside = layer(root, "CloseBtnTree");
     outside.add<Image>(palette::dim.withAlpha(0.3f));
-    outside.add<Button>().onClick(picker, &ListTreeController::CloseBtnTree);
+    outside.add<Button>().onClick(picker, &ListTreeController::pressOutside);
     autoplay(outside, clips::fadeIn());
     picker.whileOpen = outside;
 

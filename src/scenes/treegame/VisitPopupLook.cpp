@@ -110,10 +110,12 @@ Clip withHeader(Clip clip, bool isNewTree) {
 }
 
 Animator& animate(Node& root) {
+    constexpr float grown = UITreeController::openingSeconds;
     const Clip opening = Clip()
                              .alpha("dim", {{0, 0}, {0.3f, 1}})
                              .alpha("card", {{0, 0}, {0.2f, 1}})
-                             .scale("card", {{0, 0.7f}, {0.45f, 1, Ease::OutBack}});
+                             .scale("card", {{0, 0.7f}, {grown, 1, Ease::OutBack}})
+                             .pressable("card", {{0, 0}, {grown, 1}});
     // The popup stays active for a second after this begins, but must not swallow presses for that long.
     const Clip closing = Clip()
                              .alpha("dim", {{0, 1}, {0.35f, 0}})

@@ -55,7 +55,8 @@ Animator& animatePopup(Node& root) {
     animator.add("Show", Clip()
                              .alpha("dim", {{0, 0}, {0.25f, 1}})
                              .alpha(sheet, {{0, 0}, {0.18f, 1}})
-                             .scale(sheet, {{0, 0.8f}, {0.35f, 1, Ease::OutBack}}));
+                             .scale(sheet, {{0, 0.8f}, {0.35f, 1, Ease::OutBack}})
+                             .pressable(sheet, {{0, 0}, {0.35f, 1}}));
     animator.add("Hide", Clip()
                              .alpha("dim", {{0, 1}, {0.25f, 0}})
                              .alpha(sheet, {{0.08f, 1}, {0.25f, 0}})

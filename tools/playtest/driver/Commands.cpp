@@ -92,6 +92,8 @@ void run(Driver& driver, Arguments& arguments, Json& answer) {
     if (command == "put") return put(driver, arguments);
     if (command == "clock") return driver.moveClock(arguments.next<double>("SECONDS"));
     if (command == "restart") return driver.restart();
+    if (command == "minimise") return driver.minimise();
+    if (command == "restore") return driver.restore();
     if (command != "get") throw DriverError("unknown command " + command);
     answer["value"] = driver.get(arguments.rest("KEY"));
 }

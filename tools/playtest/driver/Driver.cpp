@@ -59,6 +59,11 @@ bool Driver::waitUntil(const std::function<bool()>& condition, float timeLimit) 
     return true;
 }
 
+void Driver::setPaused(bool paused) {
+    game_->engine().setApplicationPaused(paused);
+    step();
+}
+
 Affine Driver::toWindow() const {
     return screenToWindow(game_->engine().screenSize(), options_.size);
 }

@@ -85,6 +85,9 @@ public:
     void moveClock(double duration) { clock_.advance(duration); }
     /// Drops the game with no shutdown step and starts it again on the same data.
     void restart();
+    /// What the window's minimise and restore do: the game is told that it is paused, or resumed, and runs a frame.
+    void minimise() { setPaused(true); }
+    void restore() { setPaused(false); }
 
     Vec2 windowSize() const { return options_.size; }
     /// Where a point seen by the main camera, or the middle of a node, is in the window.
@@ -103,6 +106,7 @@ public:
 private:
     Affine toWindow() const;
     void post(InputEvent::Kind kind, std::optional<int> finger);
+    void setPaused(bool paused);
     std::optional<Vec2> reachablePoint(const Button& button) const;
     std::optional<Vec2> reachablePoint(std::string_view buttonName) const;
 
