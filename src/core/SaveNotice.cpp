@@ -11,7 +11,8 @@ namespace {
 constexpr float fadeSeconds = 0.3f;
 /// How far it rises into place.
 constexpr float rise = 40;
-/// Where the badge may go: from the bottom corners, the right one first, up the sides, one step at a time.
+/// Where the card and the badge may go: from the bottom strip up, one step at a time, the badge at the sides, the
+/// right one first.
 constexpr float badgeInset = 70;
 constexpr float badgeStep = 130;
 
@@ -47,7 +48,7 @@ void SaveNotice::onLateUpdate(float) {
         if (shown) hide();
     } else if (!shown || refusal != seen) {
         show(refusal);
-    } else if (!shrunk && ((secondsLeft -= engine().time.realDelta) <= 0 || coversAControl(*card))) {
+    } else if (!shrunk && ((secondsLeft -= engine().time.realDelta) <= 0 || (coversAControl(*card) && !placeCard()))) {
         shrink();
     } else if (shrunk && coversAControl(*badge)) {
         placeBadge();
@@ -60,7 +61,7 @@ void SaveNotice::show(Store::Refusal refusal) {
     secondsLeft = shownSeconds;
     if (std::exchange(shown, true)) return;
     shrunk = false;
-    card->setActive(true);
+    card->setActive(true).setPosition({0, 0});
     badge->setActive(false);
     // Timed in real time, since an advertisement pauses the game.
     notice->setActive(true).setPosition(restPosition - Vec2{0, rise}).alpha = 0;
@@ -73,6 +74,16 @@ void SaveNotice::shrink() {
     card->setActive(false);
     badge->setActive(true);
     placeBadge();
+}
+
+bool SaveNotice::placeCard() {
+    const Vec2 screen = engine().screenSize();
+    for (float height = 0; height < screen.y - 2 * badgeStep; height += badgeStep) {
+        card->setPosition({0, height});
+        if (!coversAControl(*card)) return true;
+    }
+    card->setPosition({0, 0});
+    return false;
 }
 
 void SaveNotice::placeBadge() {

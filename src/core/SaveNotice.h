@@ -7,7 +7,8 @@ namespace spellbough {
 
 /// Tells the player while progress is not being kept: a small notice that lets play go on. It comes when a write first
 /// fails, stays as long as anything waits to be written, and goes at once when the store has written it all. After a
-/// few seconds, or at once where the card would cover a control, it shrinks to a badge in a place that covers none.
+/// few seconds, or at once where the card finds no place that covers no control, it shrinks to a badge that covers
+/// none.
 class SaveNotice final : public Component {
 public:
     static constexpr float shownSeconds = 5;
@@ -28,6 +29,8 @@ private:
     void onLateUpdate(float) override;
     void show(Store::Refusal refusal);
     void shrink();
+    /// Tells whether it found a place where the card covers no control.
+    bool placeCard();
     void placeBadge();
     void hide();
 
