@@ -76,6 +76,8 @@ TEST(Campaign, TheSaveFilesStayNearTheSizeOfTheSaveOverALongSession) {
         largest = std::max(largest, files);
     }
     fmt::print("the save's files took at most {} KB, save.db {} KB\n", largest / 1024, sizeOf("save.db") / 1024);
+    driver.restart();
+    EXPECT_EQ(GameManager::findLevel(levels)->StatusLevel, StatusLevel::Complete);
 }
 
 } // namespace

@@ -268,6 +268,29 @@ TEST_P(CardOnAFullDisk, ReachesTheDiskWithTheHintOrNotAtAll) {
 
 INSTANTIATE_TEST_SUITE_P(Room, CardOnAFullDisk, testing::Bool());
 
+// A level won on a full disk, and a hint bought there, reach it by themselves once the player frees some space: the
+// kill that comes seconds later loses neither.
+TEST_F(CardOnAFullDisk, WhatWaitsReachesTheDiskWithinSecondsOfRoomComingBack) {
+    const LogCapture log;
+    launchAt(3);
+    press("_btnPlay");
+    ASSERT_TRUE(reaches(ObjectTag::SceneGamePlay));
+    player.wait(1.5f);
+    engine().store().pretend(Store::Refusal::diskFull, roomForTheGold);
+    press("_btnHint");
+    solveLevel();
+    player.wait(3);
+    const int withHint = gold();
+    ASSERT_TRUE(noticeIsShown());
+    engine().store().pretend(Store::Refusal::none);
+    player.wait(4);
+    EXPECT_FALSE(noticeIsShown());
+
+    player.restart();
+    EXPECT_EQ(GameManager::findLevel(3)->StatusLevel, StatusLevel::Complete);
+    EXPECT_EQ(gold(), withHint);
+}
+
 // The level browser's group selector runs along the bottom, where the notice first comes up.
 class NoticeOverTheBrowser : public Journey, public testing::WithParamInterface<glm::ivec2> {
 protected:
