@@ -78,7 +78,8 @@ void SaveNotice::shrink() {
 
 bool SaveNotice::placeCard() {
     const Vec2 screen = engine().screenSize();
-    for (float height = 0; height < screen.y - 2 * badgeStep; height += badgeStep) {
+    // No higher than the lower third, where it would hide what the screen is about.
+    for (float height = 0; height < screen.y / 3; height += badgeStep) {
         card->setPosition({0, height});
         if (!coversAControl(*card)) return true;
     }

@@ -406,7 +406,13 @@ Store::Refusal Store::refusal() const {
 }
 
 bool Store::savePending() {
-    if (transactionDepth > 0 || !reopen()) return false;
+    if (transactionDepth > 0) return false;
+    if (!reopen()) {
+        if (!quiet && !pending.empty())
+            log::error("Could not save {} waiting changes: {}", pending.size(),
+                       openRefusal == Refusal::diskFull ? fullDisk : notOpenForWriting);
+        return false;
+    }
     if (pending.empty()) return true;
     savingPending = true;
     begin();

@@ -81,7 +81,6 @@ private:
     void begin();
     bool end(bool undone);
     bool commit();
-    bool retry();
     bool reopen();
     void refuse(Refusal why, std::string_view message);
     void noteRefusal();
