@@ -39,9 +39,8 @@ void play(const LaunchOptions& options) {
     MixerAudioDevice audio;
 
     Game game({clock, random, store, web, audio}, virtualScreenFor(window.size()), dataFolder, std::move(settings));
+    // However the loop ends, closing the store has a last try at what the disk refused.
     runFrameLoop(game.engine(), window);
-    // The player has closed the game, or it was told to stop: one last try at what a full disk refused.
-    store.savePending();
 }
 
 } // namespace

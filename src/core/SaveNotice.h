@@ -6,8 +6,9 @@
 namespace spellbough {
 
 /// Tells the player while progress is not being kept: a small notice that lets play go on. It comes when a write first
-/// fails and again with each change of scene while writes still fail, stays a few seconds, and goes at once when a
-/// write succeeds, which has then also saved everything that was waiting.
+/// fails, stays as long as anything waits to be written, and goes at once when the store has written it all. After a
+/// few seconds, or at once where the card finds no place that covers no control, it shrinks to a badge that covers
+/// none.
 class SaveNotice final : public Component {
 public:
     static constexpr float shownSeconds = 5;
@@ -16,20 +17,28 @@ public:
     static std::string reasonFor(Store::Refusal refusal);
 
     Handle<Node> notice;
+    /// The card with the headline and the reason, and the badge that stands for it.
+    Handle<Node> card;
+    Handle<Node> badge;
     Handle<Text> reason;
     bool isShown() const { return shown; }
+    bool isBadge() const { return shown && shrunk; }
 
 private:
     void onStart() override;
     void onLateUpdate(float) override;
     void show(Store::Refusal refusal);
+    void shrink();
+    /// Tells whether it found a place where the card covers no control.
+    bool placeCard();
+    void placeBadge();
     void hide();
 
     Vec2 restPosition{};
     Store::Refusal seen = Store::Refusal::none;
-    std::string scene;
     float secondsLeft = 0;
     bool shown = false;
+    bool shrunk = false;
 };
 
 } // namespace spellbough

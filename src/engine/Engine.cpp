@@ -3,6 +3,7 @@
 #include "engine/anim/TweenPlayer.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/Store.h"
 #include "engine/platform/Web.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/ui/Canvas.h"
@@ -88,6 +89,7 @@ void Engine::step(float realSeconds) {
     scenes.finishFrame();
     scheduler_->runStarts();
     Canvas::fitAll();
+    store().retryWhenDue(time.realNow);
 }
 
 } // namespace spellbough

@@ -56,5 +56,29 @@ TEST(Campaign, ANewPlayerWinsEveryLevel) {
                finished.knowledge, finished.purse.at(TypeGift::Gold));
 }
 
+// The save's write-ahead log is folded back as play goes on, so that its files never take much more room than the save.
+TEST(Campaign, TheSaveFilesStayNearTheSizeOfTheSaveOverALongSession) {
+    constexpr int levels = 60;
+    const TempFolder dataFolder;
+    Driver driver({.dataFolder = dataFolder.path()});
+    ScriptedPlayer player(driver, 1, 0.1f);
+    const auto sizeOf = [&](const char* file) {
+        std::error_code missing;
+        const auto size = std::filesystem::file_size(dataFolder.path() / file, missing);
+        return missing ? 0 : size;
+    };
+    std::uintmax_t largest = 0;
+    for (int level = 1; level <= levels; ++level) {
+        ASSERT_NO_THROW(
+            player.playUntil([=] { return GameManager::findLevel(level)->StatusLevel == StatusLevel::Complete; }));
+        const std::uintmax_t files = sizeOf("save.db") + sizeOf("save.db-wal") + sizeOf("save.db-shm");
+        EXPECT_LE(files, 2 * sizeOf("save.db")) << "after level " << level;
+        largest = std::max(largest, files);
+    }
+    fmt::print("the save's files took at most {} KB, save.db {} KB\n", largest / 1024, sizeOf("save.db") / 1024);
+    driver.restart();
+    EXPECT_EQ(GameManager::findLevel(levels)->StatusLevel, StatusLevel::Complete);
+}
+
 } // namespace
 } // namespace spellbough

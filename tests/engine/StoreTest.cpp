@@ -27,6 +27,19 @@ std::unique_ptr<Store> onDisk(const TempFolder& folder) {
     return std::make_unique<Store>(copy.path());
 }
 
+/// The frames of `seconds` of play, at 60 a second, from `from` on. Gives the time at their end.
+double playFor(Store& store, double from, double seconds) {
+    constexpr double frame = 1.0 / 60;
+    for (double now = from; now < from + seconds; now += frame) store.retryWhenDue(now);
+    return from + seconds;
+}
+
+size_t occurrences(const std::string& text, std::string_view part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
 TEST(Store, KeepsValuesAndTheirKindsAcrossRuns) {
     const TempFolder parent;
     const auto folder = parent.path() / "new?%41 #folder";
@@ -154,6 +167,108 @@ TEST(Store, WhatReachesTheDiskIsAlwaysEverythingUpToSomeMoment) {
     EXPECT_EQ(saved->getInt("gold"), 145);
     EXPECT_EQ(saved->getString("card").size(), 20'000U);
     EXPECT_EQ(saved->getInt("hints"), 1);
+}
+
+// The player frees space and then the game is killed: what waited is on disk by then, and the refused tries in between
+// said nothing.
+TEST(Store, TriesWhatWaitsAgainEveryFewSecondsUntilTheDiskTakesIt) {
+    const TempFolder folder;
+    const auto freeSpaceThenDie = [&] {
+        const LogCapture log;
+        Store store(folder.path());
+        store.setInt("gold", 200);
+        store.pretend(Store::Refusal::diskFull, 1'000);
+        store.setString("levels", std::string(20'000, '2'));
+        store.setInt("gold", 100);
+        const std::string refused = log.text();
+        double now = playFor(store, 0, 30);
+        if (log.text() != refused || store.refusal() != Store::Refusal::diskFull) _exit(1);
+        store.pretend(Store::Refusal::none);
+        playFor(store, now, 3.5);
+        raise(SIGKILL);
+    };
+    EXPECT_EXIT(freeSpaceThenDie(), testing::KilledBySignal(SIGKILL), "");
+    const auto saved = onDisk(folder);
+    EXPECT_EQ(saved->getInt("gold"), 100);
+    EXPECT_EQ(saved->getString("levels").size(), 20'000U);
+}
+
+// However the game ends, short of a kill, closing the store has one last try.
+TEST(Store, ClosingHasALastTryAtWhatWaits) {
+    const TempFolder folder;
+    const LogCapture log;
+    for (const bool killed : {false, true}) {
+        Store store(folder.path());
+        store.pretend(Store::Refusal::cannotWrite);
+        store.setInt(killed ? "killed" : "closed", 1);
+        store.pretend(Store::Refusal::none);
+        if (killed) store.abandon();
+    }
+    EXPECT_TRUE(onDisk(folder)->has("closed"));
+    EXPECT_FALSE(onDisk(folder)->has("killed"));
+}
+
+// A write refused for want of room leaves a cause behind it that a later refusal of another kind must not take.
+TEST(Store, NamesTheRefusedKeyAndTheCauseOfItsOwnFailure) {
+    const TempFolder folder;
+    const LogCapture log;
+    Store store(folder.path());
+    {
+        const FullDisk full(100'000);
+        EXPECT_FALSE(store.setString("levels", std::string(8'000'000, 'x')));
+        EXPECT_EQ(store.refusal(), Store::Refusal::diskFull) << log.text();
+    }
+    store.pretend(Store::Refusal::cannotWrite);
+    EXPECT_FALSE(store.setInt("gold", 1));
+    EXPECT_EQ(store.refusal(), Store::Refusal::cannotWrite);
+    EXPECT_TRUE(log.contains("Could not save gold: attempt to write a readonly database"));
+    EXPECT_EQ(occurrences(log.text(), "Could not save levels"), 1U) << log.text();
+}
+
+// With no room for even an empty save, the game plays from memory; once there is room, the session is written whole.
+TEST(Store, AStoreThatStartedOnAFullDiskSavesTheSessionOnceThereIsRoom) {
+    const TempFolder folder;
+    const LogCapture log;
+    std::unique_ptr<Store> store;
+    double now = 0;
+    {
+        const FullDisk full(0);
+        store = std::make_unique<Store>(folder.path());
+        EXPECT_EQ(store->refusal(), Store::Refusal::diskFull);
+        EXPECT_FALSE(store->setInt("gold", 300));
+        store->setString("level", "won");
+        now = playFor(*store, now, 10);
+        EXPECT_EQ(store->refusal(), Store::Refusal::diskFull);
+    }
+    playFor(*store, now, 3.5);
+    EXPECT_EQ(store->refusal(), Store::Refusal::none);
+    EXPECT_EQ(onDisk(folder)->getInt("gold"), 300);
+    EXPECT_TRUE(store->setInt("hints", 1));
+    EXPECT_EQ(onDisk(folder)->getString("level"), "won");
+    EXPECT_EQ(onDisk(folder)->getInt("hints"), 1);
+}
+
+TEST(Store, AStoreThatStartedInAFolderItCouldNotWriteSavesTheSessionOnceItCan) {
+    namespace fs = std::filesystem;
+    const TempFolder parent;
+    const auto folder = parent.path() / "data";
+    create_directory(folder);
+    fs::permissions(parent.path(), fs::perms{0755});
+    constexpr uid_t nobody = 65534;
+    if (getuid() == 0 && chown(folder.c_str(), nobody, nobody) != 0) FAIL();
+    fs::permissions(folder, fs::perms{0555});
+    const auto playAsNobody = [&] {
+        if (getuid() == 0 && setuid(nobody) != 0) _exit(2);
+        Store store(folder);
+        store.setInt("gold", 300);
+        const double now = playFor(store, 0, 10);
+        if (store.refusal() != Store::Refusal::cannotWrite) _exit(3);
+        fs::permissions(folder, fs::perms::owner_all);
+        playFor(store, now, 3.5);
+        raise(SIGKILL);
+    };
+    EXPECT_EXIT(playAsNobody(), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(Store(folder).getInt("gold"), 300);
 }
 
 TEST(Store, AnExceptionUndoesItsOwnWritesAndKeepsWhatWasPending) {

@@ -4,6 +4,8 @@
 #include "core/Progress.h"
 #include "core/SaveNotice.h"
 #include "core/StoredKeys.h"
+#include "engine/render/DrawOrder.h"
+#include "engine/ui/Button.h"
 #include "menus/ControllerUI.h"
 #include "menus/DailyCard.h"
 #include "menus/DailyGiftController.h"
@@ -223,7 +225,8 @@ TEST_F(PanelsJourney, ACardThatComesUpOverTheBrowserReturnsThereWithTheNewGold) 
 class CardOnAFullDisk : public PanelsJourney, public testing::WithParamInterface<bool> {
 protected:
     static constexpr size_t roomForTheGold = 1'000;
-    static bool noticeIsShown() { return engine().findAll<SaveNotice>().at(0)->isShown(); }
+    static const SaveNotice& notice() { return *engine().findAll<SaveNotice>().at(0); }
+    static bool noticeIsShown() { return notice().isShown(); }
 };
 
 TEST_P(CardOnAFullDisk, ReachesTheDiskWithTheHintOrNotAtAll) {
@@ -244,7 +247,8 @@ TEST_P(CardOnAFullDisk, ReachesTheDiskWithTheHintOrNotAtAll) {
     press("_btnBack:1");
     ASSERT_TRUE(reachesMainScreen());
     player.wait(SaveNotice::shownSeconds);
-    EXPECT_FALSE(noticeIsShown());
+    EXPECT_TRUE(notice().isBadge());
+    EXPECT_FALSE(player.shows(SaveNotice::headline));
     EXPECT_FALSE(player.canTap("_btnClaim:1"));
 
     press("_btnPlay");
@@ -263,6 +267,69 @@ TEST_P(CardOnAFullDisk, ReachesTheDiskWithTheHintOrNotAtAll) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Room, CardOnAFullDisk, testing::Bool());
+
+// A level won on a full disk, and a hint bought there, reach it by themselves once the player frees some space: the
+// kill that comes seconds later loses neither.
+TEST_F(CardOnAFullDisk, WhatWaitsReachesTheDiskWithinSecondsOfRoomComingBack) {
+    const LogCapture log;
+    launchAt(3);
+    press("_btnPlay");
+    ASSERT_TRUE(reaches(ObjectTag::SceneGamePlay));
+    player.wait(1.5f);
+    engine().store().pretend(Store::Refusal::diskFull, roomForTheGold);
+    press("_btnHint");
+    solveLevel();
+    player.wait(3);
+    const int withHint = gold();
+    ASSERT_TRUE(noticeIsShown());
+    engine().store().pretend(Store::Refusal::none);
+    player.wait(4);
+    EXPECT_FALSE(noticeIsShown());
+
+    player.restart();
+    EXPECT_EQ(GameManager::findLevel(3)->StatusLevel, StatusLevel::Complete);
+    EXPECT_EQ(gold(), withHint);
+}
+
+// The level browser's group selector runs along the bottom, where the notice first comes up.
+class NoticeOverTheBrowser : public Journey, public testing::WithParamInterface<glm::ivec2> {
+protected:
+    NoticeOverTheBrowser() : Journey(GetParam()) {}
+
+    static std::vector<std::string> coveredControls() {
+        const SaveNotice& notice = *engine().findAll<SaveNotice>().at(0);
+        const Rect shown = screenBounds(notice.card->activeInHierarchy() ? *notice.card : *notice.badge);
+        std::vector<std::string> covered;
+        for (const Button* button : engine().findAll<Button>()) {
+            if (button->isUsable() && !screenBounds(button->node()).intersection(shown).empty())
+                covered.push_back(button->name());
+        }
+        return covered;
+    }
+};
+
+TEST_P(NoticeOverTheBrowser, StaysWhileWritesWaitAndCoversNoControl) {
+    const LogCapture log;
+    launchAt(3);
+    engine().store().pretend(Store::Refusal::cannotWrite);
+    press("_btnPlay");
+    ASSERT_TRUE(reaches(ObjectTag::SceneGamePlay));
+    player.wait(1.5f);
+    press("_btnBackToMenu");
+    ASSERT_TRUE(arrivesAt("_btnSwapGroup:6"));
+    const SaveNotice& notice = *engine().findAll<SaveNotice>().at(0);
+    for (const float seconds : {0.5f, 10.f, 30.f}) {
+        player.wait(seconds);
+        EXPECT_TRUE(notice.isShown()) << seconds;
+        EXPECT_EQ(coveredControls(), std::vector<std::string>{}) << seconds;
+    }
+    engine().store().pretend(Store::Refusal::none);
+    player.wait(4);
+    EXPECT_FALSE(notice.isShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, NoticeOverTheBrowser,
+                         testing::Values(glm::ivec2{540, 960}, glm::ivec2{720, 1280}, glm::ivec2{1080, 1920}));
 
 TEST_F(PanelsJourney, TheMenusShopPaysForEachVideoWatchedToItsEnd) {
     launchAt(8);

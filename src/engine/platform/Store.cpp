@@ -53,15 +53,32 @@ std::string uriOf(const fs::path& file, std::string_view options) {
     return uri += options;
 }
 
-void moveAside(const fs::path& file) {
+void moveAside(const fs::path& file, bool quiet) {
     fs::path aside;
     for (int n = 1; aside.empty() || fs::exists(aside); ++n) aside = fmt::format("{}.damaged-{}", file.string(), n);
     std::error_code error;
     for (const char* companion : {"-wal", "-shm"})
         fs::rename(file.string() + companion, aside.string() + companion, error);
     fs::rename(file, aside, error);
-    log::error("{} is damaged and {} moved to {}", file.string(), error ? "could not be" : "was", aside.string());
+    if (!error || !quiet)
+        log::error("{} is damaged and {} moved to {}", file.string(), error ? "could not be" : "was", aside.string());
 }
+
+/// Why a call failed, read from that call's own result: the system's error number is only its own after an I/O
+/// failure, and is otherwise left over from an earlier one.
+Store::Refusal causeOf(int error, int systemError) {
+    const int kind = error & 0xff;
+    const bool systemFailed = kind == SQLITE_IOERR || kind == SQLITE_CANTOPEN;
+    const bool full = kind == SQLITE_FULL ||
+                      (systemFailed && (systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG));
+    return full ? Store::Refusal::diskFull : Store::Refusal::cannotWrite;
+}
+
+constexpr const char* fullDisk = "database or disk is full";
+constexpr const char* notOpenForWriting = "the save file is not open for writing";
+
+/// How often what waits is tried again.
+constexpr double retrySeconds = 3;
 
 } // namespace
 
@@ -85,47 +102,59 @@ private:
 /// One connection with its prepared statements.
 class Store::Database {
 public:
-    /// The best connection to be had: writable, then read-only, then one that forgets.
-    static std::unique_ptr<Database> open(const fs::path& file) {
-        // Freed pages are left as they are rather than zeroed, which would write a large record twice.
-        constexpr const char* durable =
-            "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA secure_delete = OFF";
+    /// The best connection to be had: writable, then read-only, then one that forgets. `why` tells what kept the first
+    /// from opening.
+    static std::unique_ptr<Database> open(const fs::path& file, Refusal& why) {
+        if (auto database = openForWriting(file, why, false)) return database;
+
+        // Exclusive mode needs no shared-memory file, and an immutable file needs no write-ahead log either.
+        if (auto fallback = std::make_unique<Database>(uriOf(file, "?mode=rw"), "PRAGMA locking_mode = EXCLUSIVE");
+            fallback->status == SQLITE_OK)
+            return fallback;
+        auto readOnly =
+            std::make_unique<Database>(uriOf(file, "?immutable=1&mode=ro"), "PRAGMA locking_mode = EXCLUSIVE");
+        if (readOnly->status == SQLITE_OK) return forReading(std::move(readOnly));
+        log::error("Progress will not be kept until {} can be written", file.string());
+        return forReading(inMemory());
+    }
+
+    /// The connection that saves, or none. A file that is not a sound database is moved aside.
+    static std::unique_ptr<Database> openForWriting(const fs::path& file, Refusal& why, bool quiet) {
+        // Freed pages are left as they are rather than zeroed, which would write a large record twice. The log is
+        // folded back into the file every few dozen pages and then cut back, so that it never takes much room.
+        constexpr const char* durable = "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA secure_delete = "
+                                        "OFF; PRAGMA wal_autocheckpoint = 32; PRAGMA journal_size_limit = 131072";
         auto database = std::make_unique<Database>(uriOf(file, ""), durable);
         std::error_code missing;
         if (database->status == SQLITE_NOTADB || database->status == SQLITE_CORRUPT ||
             fs::is_directory(file, missing)) {
             sqlite3_db_config(database->connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
             database.reset();
-            moveAside(file);
+            moveAside(file, quiet);
             database = std::make_unique<Database>(uriOf(file, ""), durable);
         }
         if (database->status == SQLITE_OK) return database;
-        log::error("Cannot open {} for saving: {}", file.string(), sqlite3_errstr(database->status));
-        database.reset();
-
-        // Exclusive mode needs no shared-memory file, and an immutable file needs no write-ahead log either.
-        for (const char* options : {"?mode=rw", "?immutable=1&mode=ro"}) {
-            auto fallback = std::make_unique<Database>(uriOf(file, options), "PRAGMA locking_mode = EXCLUSIVE");
-            if (fallback->status == SQLITE_OK) return fallback;
-        }
-        log::error("Progress will not be kept");
-        return inMemory();
+        why = causeOf(database->status, database->statusErrno);
+        if (!quiet) log::error("Cannot open {} for saving: {}", file.string(), sqlite3_errstr(database->status));
+        return nullptr;
     }
 
     static std::unique_ptr<Database> inMemory() { return std::make_unique<Database>(":memory:", ""); }
 
-    Database(const std::string& uri, const char* pragmas) : memoryOnly(uri == ":memory:") {
+    Database(const std::string& uri, const char* pragmas) {
         constexpr int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI;
         constexpr int patienceMs = 250;
         status = sqlite3_open_v2(uri.c_str(), &connection, flags, nullptr);
         if (status == SQLITE_OK) sqlite3_busy_timeout(connection, patienceMs);
         for (const char* sql : {pragmas, createTable})
             if (status == SQLITE_OK) status = sqlite3_exec(connection, sql, nullptr, nullptr, nullptr);
-        if (status != SQLITE_OK) return;
-        if (const Query check = select("PRAGMA quick_check(1)"); !check)
-            status = sqlite3_errcode(connection);
-        else if (textOf(check) != "ok" || isForeign())
-            status = SQLITE_CORRUPT;
+        if (status == SQLITE_OK) {
+            if (const Query check = select("PRAGMA quick_check(1)"); !check)
+                status = sqlite3_errcode(connection);
+            else if (textOf(check) != "ok" || isForeign())
+                status = SQLITE_CORRUPT;
+        }
+        if (status != SQLITE_OK) statusErrno = sqlite3_system_errno(connection);
     }
     Database(const Database&) = delete;
     ~Database() {
@@ -147,9 +176,11 @@ public:
     }
 
     const char* lastError() const { return sqlite3_errmsg(connection); }
-    int errorCode() const { return sqlite3_errcode(connection); }
-    int systemError() const { return sqlite3_system_errno(connection); }
-    bool isInMemory() const { return memoryOnly; }
+    Refusal lastRefusal() const {
+        return causeOf(sqlite3_extended_errcode(connection), sqlite3_system_errno(connection));
+    }
+    /// It can be read, but every write waits for a connection that saves.
+    bool readsOnly() const { return onlyReads; }
 
     /// For statements made on the spot, which are not kept.
     void run(const std::string& sql) { sqlite3_exec(connection, sql.c_str(), nullptr, nullptr, nullptr); }
@@ -167,23 +198,32 @@ private:
         return Query(statement);
     }
 
+    static std::unique_ptr<Database> forReading(std::unique_ptr<Database> database) {
+        database->onlyReads = true;
+        return database;
+    }
+
     sqlite3* connection = nullptr;
     int status = SQLITE_OK;
-    bool memoryOnly;
+    int statusErrno = 0;
+    bool onlyReads = false;
     std::unordered_map<const char*, sqlite3_stmt*> statements;
 };
 
 Store::Store() : database(Database::inMemory()) {}
 
-Store::Store(const fs::path& folder) {
+Store::Store(const fs::path& folder) : file(folder / "save.db") {
     std::error_code reportedByTheLock;
     fs::create_directories(folder, reportedByTheLock);
     lock = std::make_unique<FolderLock>(folder);
-    database = Database::open(folder / "save.db");
-    forgets = database->isInMemory();
+    database = Database::open(file, openRefusal);
+    readsOnly = database->readsOnly();
+    if (readsOnly) lastRefusal = openRefusal;
 }
 
-Store::~Store() = default;
+Store::~Store() {
+    if (!abandoned) savePending();
+}
 
 const Store::Value* Store::unsaved(std::string_view key) const {
     if (transactionDepth > 0)
@@ -220,29 +260,26 @@ int Store::getInt(std::string_view key, int fallback) const {
     return holds(row, SQLITE_INTEGER) ? sqlite3_column_int(row.get(), 0) : fallback;
 }
 
-bool Store::execute(std::string_view key, const Value& value) {
+bool Store::execute(const std::string& key, const Value& value) {
     if (pretended == Refusal::diskFull) {
         const auto* text = std::get_if<std::string>(&value);
         if (text && text->size() > pretendedRoom) {
-            log::error("Could not save {}: database or disk is full", key);
-            lastRefusal = Refusal::diskFull;
+            refuse(Refusal::diskFull, fullDisk);
             return false;
         }
     }
     const bool done = std::visit(
         [&]<class Kind>(const Kind& kind) {
             if constexpr (std::is_same_v<Kind, std::monostate>)
-                return database->execute(deleteValue, key);
+                return database->execute(deleteValue, std::string_view(key));
             else if constexpr (std::is_same_v<Kind, std::string>)
-                return database->execute(upsertValue, key, std::string_view(kind));
+                return database->execute(upsertValue, std::string_view(key), std::string_view(kind));
             else
-                return database->execute(upsertValue, key, kind);
+                return database->execute(upsertValue, std::string_view(key), kind);
         },
         value);
-    if (done) return true;
-    log::error("Could not save {}: {}", key, database->lastError());
-    noteRefusal();
-    return false;
+    if (!done) noteRefusal();
+    return done;
 }
 
 bool Store::write(std::string_view key, Value value) {
@@ -252,10 +289,12 @@ bool Store::write(std::string_view key, Value value) {
         const bool written = write(key, std::move(value));
         return end(false) && written;
     }
-    const bool written = !transactionRefused && !transactionUndone && execute(key, value);
+    std::string name(key);
+    const bool written = !transactionRefused && !transactionUndone && execute(name, value);
+    if (!written && !transactionUndone && refusedKey.empty()) refusedKey = name;
     // SQLite may already have rolled back, and a later write would then be committed on its own.
     transactionRefused |= !written && !transactionUndone;
-    staged.insert_or_assign(std::string(key), std::move(value));
+    staged.insert_or_assign(std::move(name), std::move(value));
     return written;
 }
 
@@ -271,17 +310,23 @@ bool Store::remove(std::string_view key) {
     return write(key, std::monostate{});
 }
 
+void Store::refuse(Refusal why, std::string_view message) {
+    lastRefusal = why;
+    if (refusedWhy.empty()) refusedWhy = message;
+}
+
 void Store::noteRefusal() {
-    const int error = database->errorCode();
-    const int systemError = database->systemError();
-    const bool full = error == SQLITE_FULL || systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG;
-    lastRefusal = full ? Refusal::diskFull : Refusal::cannotWrite;
+    refuse(database->lastRefusal(), database->lastError());
 }
 
 void Store::begin() {
     if (transactionDepth++ > 0) return;
+    if (readsOnly) {
+        refuse(openRefusal, openRefusal == Refusal::diskFull ? fullDisk : notOpenForWriting);
+        transactionRefused = true;
+        return;
+    }
     if (!database->execute("BEGIN")) {
-        log::error("Could not save: {}", database->lastError());
         noteRefusal();
         transactionRefused = true;
         return;
@@ -294,37 +339,103 @@ void Store::begin() {
     }
 }
 
+bool Store::commit() {
+    if (!database->execute("COMMIT")) {
+        noteRefusal();
+        return false;
+    }
+    pending.clear();
+    lastRefusal = Refusal::none;
+    return true;
+}
+
 bool Store::end(bool undone) {
     transactionUndone |= undone;
     if (--transactionDepth > 0) return !transactionRefused && !transactionUndone;
     const bool refused = std::exchange(transactionRefused, false);
     const bool wasUndone = std::exchange(transactionUndone, false);
     Values written = std::exchange(staged, {});
-    if (!refused && !wasUndone) {
-        if (database->execute("COMMIT")) {
-            pending.clear();
-            lastRefusal = Refusal::none;
-            return true;
+    const bool outermost = !foldingBack;
+    bool saved = !refused && !wasUndone && commit();
+    if (!saved) {
+        if (!readsOnly) database->execute("ROLLBACK");
+        if (refusedKey.empty() && !written.empty()) refusedKey = written.begin()->first;
+        // What an exception undid stays undone; what the disk refused waits for the next commit.
+        if (!wasUndone)
+            for (auto& [key, value] : written) pending.insert_or_assign(key, std::move(value));
+        if (!wasUndone && outermost && lastRefusal == Refusal::diskFull && !readsOnly) {
+            // The log may be what took the room: folded back and cut short, it may give enough for one more try.
+            foldingBack = true;
+            database->run("PRAGMA wal_checkpoint(TRUNCATE)");
+            begin();
+            saved = end(false);
+            foldingBack = false;
         }
-        log::error("Could not save: {}", database->lastError());
-        noteRefusal();
     }
-    database->execute("ROLLBACK");
-    // What an exception undid stays undone; what the disk refused waits for the next commit.
-    if (!wasUndone)
-        for (auto& [key, value] : written) pending.insert_or_assign(key, std::move(value));
-    return false;
+    if (!outermost) return saved;
+    // A transaction that wrote nothing of its own says nothing about what waits, unless it was asked to save that.
+    if (!saved && !wasUndone && !quiet && (!written.empty() || savingPending)) {
+        if (refusedKey.empty())
+            log::error("Could not save {} waiting changes: {}", pending.size(), refusedWhy);
+        else
+            log::error("Could not save {}: {}", refusedKey, refusedWhy);
+    }
+    refusedKey.clear();
+    refusedWhy.clear();
+    return saved;
+}
+
+bool Store::reopen() {
+    if (!readsOnly) return true;
+    auto writable = Database::openForWriting(file, openRefusal, quiet);
+    if (!writable) {
+        lastRefusal = openRefusal;
+        return false;
+    }
+    database = std::move(writable);
+    readsOnly = false;
+    openRefusal = Refusal::none;
+    if (pending.empty()) lastRefusal = Refusal::none;
+    if (pretended == Refusal::cannotWrite) pretend(pretended, pretendedRoom);
+    log::info("{} can be written now", file.string());
+    return true;
 }
 
 Store::Refusal Store::refusal() const {
-    return forgets ? Refusal::cannotWrite : lastRefusal;
+    return lastRefusal;
 }
 
 bool Store::savePending() {
-    if (pending.empty()) return true;
     if (transactionDepth > 0) return false;
+    if (!reopen()) {
+        if (!quiet && !pending.empty())
+            log::error("Could not save {} waiting changes: {}", pending.size(),
+                       openRefusal == Refusal::diskFull ? fullDisk : notOpenForWriting);
+        return false;
+    }
+    if (pending.empty()) return true;
+    savingPending = true;
     begin();
-    return end(false);
+    const bool saved = end(false);
+    savingPending = false;
+    return saved;
+}
+
+void Store::retryWhenDue(double seconds) {
+    if (!readsOnly && pending.empty()) {
+        nextRetry = seconds + retrySeconds;
+        return;
+    }
+    if (seconds < nextRetry) return;
+    nextRetry = seconds + retrySeconds;
+    quiet = true;
+    savePending();
+    quiet = false;
+}
+
+void Store::abandon() {
+    abandoned = true;
+    pending.clear();
 }
 
 void Store::pretend(Refusal refusal, size_t room) {

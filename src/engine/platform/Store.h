@@ -11,8 +11,10 @@ namespace spellbough {
 
 /// The persistent key-value store: texts and integers in one SQLite file. A write is on disk when it returns. One that
 /// the disk refuses is logged and kept in memory as pending, so callers need not check: reads give its value, and the
-/// next write or transaction takes it along to the disk, inside the same commit. What is on disk is therefore always
-/// everything up to some moment of play. For the frame loop's thread only.
+/// next write or transaction takes it along to the disk, inside the same commit, as do the retries every few seconds
+/// and the store's closing. What is on disk is therefore always everything up to some moment of play. A store that
+/// could not open its file for writing plays from what it could read, keeps the session's writes pending, and opens
+/// the file again with the first retry that can. For the frame loop's thread only.
 class Store {
 public:
     /// Why writes are not reaching the disk.
@@ -23,6 +25,7 @@ public:
     /// Opens save.db in `folder`, creating both as needed. A file that is not a sound database is moved aside. Throws
     /// std::runtime_error when another copy of the game is using the folder.
     explicit Store(const std::filesystem::path& folder);
+    /// Has a last try at what is pending, however the game ends.
     ~Store();
 
     bool has(std::string_view key) const;
@@ -36,10 +39,15 @@ public:
     bool setInt(std::string_view key, int value);
     bool remove(std::string_view key);
 
-    /// What the last write ran into. A store that could only be opened in memory keeps nothing and says so for good.
+    /// What the last write ran into, or what kept the file from being opened for writing; none once all is saved.
     Refusal refusal() const;
-    /// Writes what the disk refused before, on its own; for when the game ends. Tells whether nothing is left pending.
+    /// Writes what the disk refused before, on its own. Tells whether nothing is left pending.
     bool savePending();
+    /// Called every frame with the seconds since launch: while anything waits, tries it again every few seconds,
+    /// without a log line when the disk still refuses.
+    void retryWhenDue(double seconds);
+    /// Drops what waits, as a kill would, so that closing writes nothing more. For a restart that stands for one.
+    void abandon();
     /// For tests: from now on the disk behaves as if it had only `room` bytes left (a longer value is refused as
     /// when the disk is full), or as if it could not be written at all. `Refusal::none` gives it back.
     void pretend(Refusal refusal, size_t room = 0);
@@ -69,13 +77,21 @@ private:
 
     const Value* unsaved(std::string_view key) const;
     bool write(std::string_view key, Value value);
-    bool execute(std::string_view key, const Value& value);
+    bool execute(const std::string& key, const Value& value);
     void begin();
     bool end(bool undone);
+    bool commit();
+    bool reopen();
+    void refuse(Refusal why, std::string_view message);
     void noteRefusal();
 
+    std::filesystem::path file;
     std::unique_ptr<FolderLock> lock;
     std::unique_ptr<Database> database;
+    /// On a connection that only reads, or on one in memory: every write waits until the file opens for writing.
+    bool readsOnly = false;
+    /// Why it does.
+    Refusal openRefusal = Refusal::none;
     /// Refused by the disk, with their last values, until a commit takes them along.
     Values pending;
     /// Written in the open transaction, which the disk may yet refuse.
@@ -83,7 +99,16 @@ private:
     int transactionDepth = 0;
     bool transactionRefused = false;
     bool transactionUndone = false;
-    bool forgets = false;
+    /// The first key of the open transaction that the disk refused, and why, for its one log line.
+    std::string refusedKey;
+    std::string refusedWhy;
+    /// While retrying by itself, it logs nothing.
+    bool quiet = false;
+    /// Set while a transaction that ran out of room is tried once more.
+    bool foldingBack = false;
+    bool savingPending = false;
+    bool abandoned = false;
+    double nextRetry = 0;
     Refusal lastRefusal = Refusal::none;
     Refusal pretended = Refusal::none;
     size_t pretendedRoom = 0;

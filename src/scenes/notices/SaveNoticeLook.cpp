@@ -26,8 +26,12 @@ void addSaveNotice(Node& parent) {
     const float textMiddle = textLeft + textWidth / 2;
     label(card, SaveNotice::headline, {textMiddle, 26}, 38, palette::ink, textWidth).aligned(anchor::left);
     Text& reason = label(card, {}, {textMiddle, -20}, 32, palette::slate, textWidth).aligned(anchor::left);
+    Node& reminder = disc(notice, "reminder", {0, 0}, {84, 84}, palette::coral).node();
+    icon(reminder, "warning", {0, 2}, 50, palette::white);
     auto& watch = canvas.add<SaveNotice>();
     watch.notice = notice;
+    watch.card = card;
+    watch.badge = reminder;
     watch.reason = reason;
 }
 

@@ -29,6 +29,7 @@ Driver::~Driver() = default;
 
 void Driver::restart() {
     game_.reset();
+    if (store_) store_->abandon();
     store_.reset();
     pointers_.clear();
     store_ = std::make_unique<Store>(options_.dataFolder);
