@@ -1,7 +1,6 @@
 #include "engine/FrameLoop.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/platform/Clock.h"
-#include "engine/platform/FileError.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/LaunchOptions.h"
 #include "engine/platform/Random.h"
@@ -17,21 +16,10 @@ namespace {
 
 constexpr const char* gameName = "Spellbough";
 
-/// The store's refusals name the folder, which the message box shows apart, below the words.
-Store openStore(const std::filesystem::path& folder) try {
-    return Store(folder);
-} catch (const std::runtime_error& refusal) {
-    std::string words = refusal.what();
-    if (const auto named = words.find(folder.string()); named != std::string::npos)
-        words.replace(named, folder.string().size(), "the folder below");
-    if (!words.empty()) words[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(words[0])));
-    throw FileError(refusal.what(), words, folder);
-}
-
 void play(const LaunchOptions& options) {
     const auto dataFolder = options.dataFolder.empty() ? folders::data() : options.dataFolder;
     Settings settings = Settings::load(options.config);
-    Store store = openStore(dataFolder);
+    Store store(dataFolder);
     Window window({.title = gameName, .icon = "spellbough", .size = options.size});
     SystemClock clock;
     Random random;

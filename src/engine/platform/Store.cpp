@@ -1,5 +1,6 @@
 #include "engine/platform/Store.h"
 
+#include "engine/platform/FileError.h"
 #include "engine/platform/Log.h"
 
 #include <cerrno>
@@ -87,10 +88,13 @@ constexpr double retrySeconds = 3;
 class Store::FolderLock {
 public:
     explicit FolderLock(const fs::path& folder) : descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-        if (descriptor < 0) throw std::runtime_error(fmt::format("cannot use {} as the data folder", folder.string()));
+        if (descriptor < 0)
+            throw FileError(fmt::format("cannot use {} as the data folder", folder.string()),
+                            "Cannot use the folder below as the data folder", folder);
         if (flock(descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
         close(descriptor);
-        throw std::runtime_error(fmt::format("another copy of the game is already using {}", folder.string()));
+        throw FileError(fmt::format("another copy of the game is already using {}", folder.string()),
+                        "Another copy of the game is already using the folder below", folder);
     }
     FolderLock(const FolderLock&) = delete;
     ~FolderLock() { close(descriptor); }

@@ -23,7 +23,7 @@ public:
     /// A store in memory, for tests.
     Store();
     /// Opens save.db in `folder`, creating both as needed. A file that is not a sound database is moved aside. Throws
-    /// std::runtime_error when another copy of the game is using the folder.
+    /// a FileError when the folder cannot be used or another copy of the game is using it.
     explicit Store(const std::filesystem::path& folder);
     /// Has a last try at what is pending, however the game ends.
     ~Store();
