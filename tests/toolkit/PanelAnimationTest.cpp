@@ -19,6 +19,21 @@ namespace {
 using PanelAnimationTest = EngineTest;
 using Mode = UIAppear::EaseType;
 
+struct PopupAndButton {
+    Node& popup;
+    Node& button;
+};
+
+/// A popup, its dim layer over the whole screen, and in its card a button over a target that counts its clicks.
+PopupAndButton popupOverATarget(Node& canvas, int& underneathClicks) {
+    canvas.addChild("underneath", {0, 0}, {400, 400}).add<PointerTarget>().clicked.connect([&](const auto&) {
+        ++underneathClicks;
+    });
+    Node& popup = canvas.addChild("popup");
+    popup.addChild("dim", {0, 0}, {1080, 1920}).add<PointerTarget>();
+    return {popup, popup.addChild("card", {0, 0}, {600, 600}).addChild("button", {0, 0}, {200, 100})};
+}
+
 TEST_F(PanelAnimationTest, EachModeOpensAndClosesWhileTheGameIsPaused) {
     world.time.scale = 0;
     const auto tint = [](Node& node) { return Vec2(node.get<Image>()->color.r, node.get<Image>()->color.g); };
@@ -82,12 +97,7 @@ TEST_F(PanelAnimationTest, AppearAllOpensInactiveElementsOnceEach) {
 // popup, until the popup has gone. Opened again, the card takes presses as before.
 TEST_F(PanelAnimationTest, AClosingPopupKeepsThePressesAimedAtItUntilItHasGone) {
     int underneath = 0, closings = 0;
-    canvas.addChild("underneath", {0, 0}, {400, 400}).add<PointerTarget>().clicked.connect([&](const auto&) {
-        ++underneath;
-    });
-    Node& popup = canvas.addChild("popup");
-    popup.addChild("dim", {0, 0}, {1080, 1920}).add<PointerTarget>();
-    Node& close = popup.addChild("card", {0, 0}, {600, 600}).addChild("close", {0, 0}, {200, 100});
+    const auto [popup, close] = popupOverATarget(canvas, underneath);
     close.add<PointerTarget>().clicked.connect([&](const auto&) {
         ++closings;
         closePopup(popup, 0.35f, 0.9f);
@@ -114,12 +124,7 @@ TEST_F(PanelAnimationTest, AClosingPopupKeepsThePressesAimedAtItUntilItHasGone) 
 // what lies under the popup. A popup closed while it grows in does not take them back.
 TEST_F(PanelAnimationTest, AnOpeningPopupTakesPressesOnceItHasGrownIn) {
     int underneath = 0, presses = 0;
-    canvas.addChild("underneath", {0, 0}, {400, 400}).add<PointerTarget>().clicked.connect([&](const auto&) {
-        ++underneath;
-    });
-    Node& popup = canvas.addChild("popup");
-    popup.addChild("dim", {0, 0}, {1080, 1920}).add<PointerTarget>();
-    Node& button = popup.addChild("card", {0, 0}, {600, 600}).addChild("button", {0, 0}, {200, 100});
+    const auto [popup, button] = popupOverATarget(canvas, underneath);
     button.add<PointerTarget>().clicked.connect([&](const auto&) { ++presses; });
 
     openPopup(popup, 0.25f, 0.9f);

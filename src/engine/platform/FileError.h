@@ -17,6 +17,11 @@ public:
     const std::string& plainWords() const { return words; }
     const std::filesystem::path& file() const { return path; }
 
+    /// How the plain words name a file: by its name alone, or by the whole path where it has no name.
+    static std::string nameOf(const std::filesystem::path& file) {
+        return (file.has_filename() ? file.filename() : file).string();
+    }
+
 private:
     std::string words;
     std::filesystem::path path;

@@ -4,17 +4,11 @@
 #include "engine/platform/Resources.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <fmt/format.h>
 #include <stdexcept>
 
 namespace spellbough {
 namespace {
-
-std::string nameOf(const std::string& fileName) {
-    const std::string name = std::filesystem::path(fileName).filename().string();
-    return name.empty() ? fileName : name;
-}
 
 /// The line that a player finds the fault on. The parser counts a line break that it has just read as the start of
 /// the next line, which for a word cut short at the end of a line names the line below it.
@@ -35,8 +29,8 @@ JsonReader JsonReader::parse(std::string_view text, std::string fileName) {
     const auto limitDepth = [&](int depth, Json::parse_event_t, Json&) {
         constexpr int deepest = 64;
         if (depth > deepest)
-            throw FileError(fileName + ": the file is nested too deeply", nameOf(fileName) + " is nested too deeply",
-                            fileName);
+            throw FileError(fileName + ": the file is nested too deeply",
+                            FileError::nameOf(fileName) + " is nested too deeply", fileName);
         return true;
     };
     try {
@@ -46,7 +40,7 @@ JsonReader JsonReader::parse(std::string_view text, std::string fileName) {
         const auto* parsing = dynamic_cast<const Json::parse_error*>(&error);
         const std::string where = parsing ? fmt::format(" (line {})", lineOf(text, parsing->byte)) : "";
         throw FileError(fmt::format("{}: {}", fileName, what.substr(what.find(' ') + 1)),
-                        fmt::format("{} is not valid JSON{}", nameOf(fileName), where), fileName);
+                        fmt::format("{} is not valid JSON{}", FileError::nameOf(fileName), where), fileName);
     }
 }
 
@@ -154,8 +148,8 @@ std::string JsonReader::text(std::string_view key, std::string fallback) const {
 
 void JsonReader::fail(std::string_view problem) const {
     throw FileError(fmt::format("{}: {} {}", file, path.empty() ? "the file" : path, problem),
-                    path.empty() ? fmt::format("{} {}", nameOf(file), problem)
-                                 : fmt::format("In {}, {} {}", nameOf(file), path, problem),
+                    path.empty() ? fmt::format("{} {}", FileError::nameOf(file), problem)
+                                 : fmt::format("In {}, {} {}", FileError::nameOf(file), path, problem),
                     file);
 }
 

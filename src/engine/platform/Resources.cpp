@@ -39,8 +39,7 @@ std::string read(std::string_view path) {
 std::string readFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in || fs::is_directory(file))
-        throw FileError(fmt::format("cannot read {}", file.string()),
-                        "Cannot read " + (file.has_filename() ? file.filename() : file).string(), file);
+        throw FileError(fmt::format("cannot read {}", file.string()), "Cannot read " + FileError::nameOf(file), file);
     std::ostringstream bytes;
     bytes << in.rdbuf();
     return std::move(bytes).str();
