@@ -76,7 +76,11 @@ Store::Refusal causeOf(int error, int systemError) {
 }
 
 constexpr const char* fullDisk = "database or disk is full";
-constexpr const char* notOpenForWriting = "the save file is not open for writing";
+
+/// What the log says of a file that could not be opened for writing.
+const char* notOpened(Store::Refusal why) {
+    return why == Store::Refusal::diskFull ? fullDisk : "the save file is not open for writing";
+}
 
 /// How often what waits is tried again.
 constexpr double retrySeconds = 3;
@@ -326,7 +330,7 @@ void Store::noteRefusal() {
 void Store::begin() {
     if (transactionDepth++ > 0) return;
     if (readsOnly) {
-        refuse(openRefusal, openRefusal == Refusal::diskFull ? fullDisk : notOpenForWriting);
+        refuse(openRefusal, notOpened(openRefusal));
         transactionRefused = true;
         return;
     }
@@ -413,8 +417,7 @@ bool Store::savePending() {
     if (transactionDepth > 0) return false;
     if (!reopen()) {
         if (!quiet && !pending.empty())
-            log::error("Could not save {} waiting changes: {}", pending.size(),
-                       openRefusal == Refusal::diskFull ? fullDisk : notOpenForWriting);
+            log::error("Could not save {} waiting changes: {}", pending.size(), notOpened(openRefusal));
         return false;
     }
     if (pending.empty()) return true;
