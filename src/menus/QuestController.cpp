@@ -1,6 +1,5 @@
 #include "menus/QuestController.h"
 
-#include "core/DataController.h"
 #include "core/EventDispatcher.h"
 #include "core/GameManager.h"
 #include "core/NewDay.h"
@@ -36,7 +35,7 @@ void QuestController::onCreate() {
 }
 
 void QuestController::onEnable() {
-    checkTimeNextDay();
+    GameManager::checkTimeNextDay();
     CreateItemQuest();
     CheckBonusGiftDaily();
     selectTab(true);
@@ -61,15 +60,6 @@ void QuestController::_btnBack() {
     leaving.emit();
     after(
         0.3f, [this] { node().setActive(false); }, "leaving");
-}
-
-void QuestController::checkTimeNextDay() {
-    if (!isNewDaySince(ObjectTag::TimeDailyQuest)) return;
-    dailyQuests() = questRules::drawDaily(DataController::LoadListQuest("ListQuest"),
-                                          GameManager::instance->CountDailyQuest, engine().random());
-    const auto together = StStorageLocal::transaction();
-    StStorageLocal::SetTimeDaily(engine().clock().now(), ObjectTag::TimeDailyQuest);
-    GameManager::SaveDataQuest();
 }
 
 void QuestController::CreateItemQuest() {
