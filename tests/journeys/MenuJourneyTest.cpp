@@ -1,5 +1,6 @@
 #include "Journey.h"
 #include "core/StStorageLocal.h"
+#include "core/StoredKeys.h"
 #include "menus/ControllerUI.h"
 #include "menus/GroupListMap.h"
 #include "menus/ItemGroup.h"
@@ -414,6 +415,41 @@ TEST_F(MenuJourney, AWinJustAfterMidnightCountsTowardsTheNewDaysQuests) {
     fromTheWinToTheMainScreen(true);
     openQuests();
     EXPECT_EQ(quests().ListQuestDaily, counted);
+}
+
+// A stamp that cannot be read as a time counts as long ago: its daily thing is due, and it is stamped as it is dealt.
+TEST_F(MenuJourney, ADamagedDailyStampMakesItsThingDue) {
+    launchAt(30);
+    const Json damages[] = {"", "garbage", 12345, "-5", "3155378976000000000", "99999999999999999999", "6.39e17"};
+    for (const Json& damaged : damages) {
+        SCOPED_TRACE(damaged.dump());
+        for (DataTree& tree : GameManager::currrentTreeValue.ListDataTree) tree.ListGift.clear();
+        GameManager::saveTrees();
+        quests().ListQuestDaily = {{999, "Old", "", 1, 0, TypeGift::Gold, 1, false, TypeQuest::LevelComplete}};
+        GameManager::SaveDataQuest();
+        player.put(storedKeys::piggyCoins, 250);
+        for (const char* key :
+             {ObjectTag::TimeDailyGift, ObjectTag::TimeDailyQuest, "GiftTree", storedKeys::piggyLastPayout})
+            player.put(key, damaged);
+        player.restart();
+        ASSERT_TRUE(reaches(ObjectTag::SceneMainMenu));
+        player.wait(3);
+
+        EXPECT_FALSE(GameManager::currrentTreeValue.ListDataTree[0].ListGift.empty()) << "the tree's gifts";
+        EXPECT_TRUE(isStampedToday("GiftTree"));
+        EXPECT_NE(quests().ListQuestDaily[0].ID, 999) << "the quests";
+        EXPECT_TRUE(isStampedToday(ObjectTag::TimeDailyQuest));
+        press("_btnDailyGift");
+        EXPECT_TRUE(player.waitUntil([&] { return player.canTap("_btnClaim:1"); }, 3)) << "the card";
+
+        openLevel(30);
+        EXPECT_TRUE(player.waitUntil([] { return UIGamePlayController::instance->isEniblePiggyBank; }, 3))
+            << "the piggy bank";
+        const int paid = gold() + 250;
+        press("_btnPiggyBank");
+        EXPECT_TRUE(player.waitUntil([&] { return gold() == paid; }, 3));
+        EXPECT_TRUE(isStampedToday(storedKeys::piggyLastPayout));
+    }
 }
 
 TEST_F(MenuJourney, AMainQuestWonInPlayIsClaimedAndMakesWayForTheNext) {
