@@ -417,6 +417,28 @@ TEST_F(MenuJourney, AWinJustAfterMidnightCountsTowardsTheNewDaysQuests) {
     EXPECT_EQ(quests().ListQuestDaily, counted);
 }
 
+// Quests claimed just after midnight were drawn the day before, and so is their bonus paid.
+TEST_F(MenuJourney, ABonusPaidJustAfterMidnightLeavesTheNewDaysBonusDue) {
+    launchAt(30);
+    moveClockToBeforeMidnight(60);
+    finishDailyQuests();
+    openQuests();
+    player.wait(84);
+    int expected = gold() + 300 + QuestController::bonusGold;
+    claimDailyQuests();
+    EXPECT_EQ(gold(), expected);
+
+    openQuests();
+    closeQuests();
+    ASSERT_TRUE(isStampedToday(ObjectTag::TimeDailyQuest));
+    finishDailyQuests();
+    openQuests();
+    EXPECT_FALSE(QuestController::instance->bonusPaidMark->activeInHierarchy());
+    expected += 300 + QuestController::bonusGold;
+    claimDailyQuests();
+    EXPECT_EQ(gold(), expected);
+}
+
 // A stamp that cannot be read as a time counts as long ago: its daily thing is due, and it is stamped as it is dealt.
 TEST_F(MenuJourney, ADamagedDailyStampMakesItsThingDue) {
     launchAt(30);
