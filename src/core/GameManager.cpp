@@ -1,6 +1,8 @@
 #include "core/GameManager.h"
 
 #include "core/Bridge.h"
+#include "core/DataController.h"
+#include "core/NewDay.h"
 #include "core/Progress.h"
 #include "core/RecordJson.h"
 #include "core/SoundController.h"
@@ -67,7 +69,18 @@ bool GameManager::moveCursorTo(int IDLevel) {
     return true;
 }
 
+void GameManager::checkTimeNextDay() {
+    if (!isNewDaySince(ObjectTag::TimeDailyQuest)) return;
+    const auto together = StStorageLocal::transaction();
+    currentDataQuest.ListQuestDaily =
+        progress::drawDaily(DataController::LoadListQuest("ListQuest"), instance->CountDailyQuest, engine().random());
+    StStorageLocal::SetTimeDaily(engine().clock().now(), ObjectTag::TimeDailyQuest);
+    SaveDataQuest();
+}
+
 void GameManager::CheckAddEventQuest(TypeQuest typeQuest, float) {
+    const auto together = StStorageLocal::transaction();
+    checkTimeNextDay();
     progress::countQuestEvent(currentDataQuest, typeQuest);
     SaveDataQuest();
 }

@@ -79,6 +79,10 @@ public:
     /// Points the whole cursor at a level. An unknown id changes nothing and gives false.
     static bool moveCursorTo(int IDLevel);
 
+    /// Draws new daily quests when the day has turned since the last draw. Runs as the game starts, as each scene
+    /// starts, before a quest event is counted and as the quest panel opens, so that a day's first event counts towards
+    /// that day's quests.
+    static void checkTimeNextDay();
     /// Counts one event towards the quests of that type, whatever `value` is, and saves them.
     static void CheckAddEventQuest(TypeQuest typeQuest, float value = 1);
     static void BuyGold(int current);

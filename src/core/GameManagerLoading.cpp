@@ -98,6 +98,7 @@ void GameManager::onCreate() {
     engine().targetFrameRate = framesPerSecond;
     if (!becomeLongLived(*this, instance)) return;
     loadRecords();
+    engine().scenes.starting.connect(*this, [] { checkTimeNextDay(); });
     _isNotifi = StStorageLocal::getSwitch(KeyNotifi);
     KeyGetDic = cipher::fromBase64(buildSettings::dictionaryKeyBase64);
 }
@@ -115,6 +116,7 @@ void GameManager::loadRecords() const {
     loadPlayer();
     loadLevels(std::move(content));
     loadQuests(quests, CountDailyQuest);
+    checkTimeNextDay();
     loadDailyGift(dailyWords);
     loadTrees();
 }

@@ -18,7 +18,7 @@ inline constexpr std::chrono::days aheadTrusted{2};
 bool isNewDaySince(std::chrono::year_month_day stamped, std::chrono::year_month_day today);
 /// The same for a thing stamped at `time`, on the calendar clock's date.
 bool isNewDaySince(LocalTime time);
-/// The same for the time stored under `key`. A missing time is stored as now.
+/// The same for the time stored under `key`. A missing time is stored as now; one that cannot be read is long ago.
 bool isNewDaySince(std::string_view key);
 
 } // namespace spellbough

@@ -96,6 +96,16 @@ DataQuest newQuests(const std::vector<QuestRoot>& rows, int dailyCount, Random& 
     return quests;
 }
 
+std::vector<ItemQuest> drawDaily(const std::vector<QuestRoot>& rows, int count, Random& random) {
+    std::vector<ItemQuest> pool;
+    for (const QuestRoot& row : rows) {
+        if (row.isQuestMain != 0) pool.push_back(DataController::toItemQuest(row));
+    }
+    random.shuffle(pool);
+    if (std::ssize(pool) > count) pool.resize(std::max(count, 0));
+    return pool;
+}
+
 ListTree newTrees(Random& random) {
     ListTree trees;
     // Id, knowledge range, gifts, unlocked, mass for each level, knowledge for each level, starting mass.

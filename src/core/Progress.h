@@ -16,6 +16,8 @@ UserData newPlayer();
 
 /// Every main quest, and `dailyCount` daily ones. The same daily quest may be drawn more than once.
 DataQuest newQuests(const std::vector<QuestRoot>& rows, int dailyCount, Random& random);
+/// A new day's `count` different daily quests, or as many as there are.
+std::vector<ItemQuest> drawDaily(const std::vector<QuestRoot>& rows, int count, Random& random);
 
 /// The four trees with their gifts. The first also has a fixed gift that a new player's tree is sure to reach.
 ListTree newTrees(Random& random);

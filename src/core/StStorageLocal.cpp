@@ -74,6 +74,7 @@ std::optional<LocalTime> StStorageLocal::findTime(std::string_view key) {
 
 LocalTime StStorageLocal::GetTimeDaily(std::string_view key) {
     if (const auto stored = findTime(key)) return *stored;
+    if (HasKey(key)) return firstTime;
     const LocalTime time = engine().clock().now();
     SetTimeDaily(time, key);
     return time;

@@ -30,9 +30,10 @@ public:
     static void DeleteKey(std::string_view key);
 
     static void SetTimeDaily(LocalTime time, std::string_view key);
-    /// A missing time is set to now, and stored.
+    /// A missing time is set to now, and stored. One that cannot be read as a time of the years 1 to 9999 is the first
+    /// moment of year 1 and stays as it is, so that whatever waits on it is due and stamps it afresh once dealt.
     static LocalTime GetTimeDaily(std::string_view key);
-    /// The stored time, if there is one. Stores nothing.
+    /// The stored time, if there is one that can be read. Stores nothing.
     static std::optional<LocalTime> findTime(std::string_view key);
 
     /// The music, sound and notification switches: plain 0 for on and 1 for off, so a missing one is on.

@@ -1,9 +1,7 @@
 #include "menus/QuestController.h"
 
-#include "core/DataController.h"
 #include "core/EventDispatcher.h"
 #include "core/GameManager.h"
-#include "core/NewDay.h"
 #include "core/SoundController.h"
 #include "core/StStorageLocal.h"
 #include "engine/Engine.h"
@@ -23,10 +21,16 @@ std::vector<ItemQuest>& dailyQuests() {
     return GameManager::currentDataQuest.ListQuestDaily;
 }
 
-/// The bonus of the day's quests. A clock put back keeps their day, and with it the bonus paid on it.
-bool isBonusPaidToday() {
+/// When the quests on offer were drawn. The day's refresh has always stamped them by the time the panel shows.
+LocalTime questsDrawn() {
+    return StStorageLocal::findTime(ObjectTag::TimeDailyQuest).value_or(engine().clock().now());
+}
+
+/// The bonus of the quests on offer counts as paid on the day that they were drawn, whenever it was paid, so that
+/// quests claimed after midnight leave the next day's bonus due.
+bool isBonusPaid() {
     const std::optional<LocalTime> paid = StStorageLocal::findTime(timeRewardBonus);
-    return paid && !isNewDaySince(*paid);
+    return paid && dateOf(*paid) == dateOf(questsDrawn());
 }
 
 } // namespace
@@ -36,7 +40,7 @@ void QuestController::onCreate() {
 }
 
 void QuestController::onEnable() {
-    checkTimeNextDay();
+    GameManager::checkTimeNextDay();
     CreateItemQuest();
     CheckBonusGiftDaily();
     selectTab(true);
@@ -61,15 +65,6 @@ void QuestController::_btnBack() {
     leaving.emit();
     after(
         0.3f, [this] { node().setActive(false); }, "leaving");
-}
-
-void QuestController::checkTimeNextDay() {
-    if (!isNewDaySince(ObjectTag::TimeDailyQuest)) return;
-    dailyQuests() = questRules::drawDaily(DataController::LoadListQuest("ListQuest"),
-                                          GameManager::instance->CountDailyQuest, engine().random());
-    const auto together = StStorageLocal::transaction();
-    StStorageLocal::SetTimeDaily(engine().clock().now(), ObjectTag::TimeDailyQuest);
-    GameManager::SaveDataQuest();
 }
 
 void QuestController::CreateItemQuest() {
@@ -122,7 +117,7 @@ void QuestController::end() {
 }
 
 Tween& QuestController::moveBonusBar(int from, float seconds) {
-    bonusPaidMark->setActive(isBonusPaidToday());
+    bonusPaidMark->setActive(isBonusPaid());
     btnRewwardBonus->interactable = questRules::allCollected(dailyQuests());
     if (btnRewwardBonus->interactable) _btnRewwardBonus();
 
@@ -144,13 +139,11 @@ void QuestController::_btnRewwardBonus() {
 }
 
 void QuestController::payBonus() {
-    if (isBonusPaidToday()) return;
+    if (isBonusPaid()) return;
     {
         const auto together = StStorageLocal::transaction();
         GameManager::BuyGold(bonusGold);
-        // Paid while the clock is put back, it still counts as paid on the quests' own day.
-        const LocalTime questsDrawn = StStorageLocal::GetTimeDaily(ObjectTag::TimeDailyQuest);
-        StStorageLocal::SetTimeDaily(std::max(engine().clock().now(), questsDrawn), timeRewardBonus);
+        StStorageLocal::SetTimeDaily(questsDrawn(), timeRewardBonus);
     }
     bonusPaidMark->setActive(true);
     ShowAnimGold(bonusGold);

@@ -63,7 +63,6 @@ public:
 private:
     void onCreate() override;
     void onEnable() override;
-    static void checkTimeNextDay();
     void addRow(Node& parent, bool isDaily, std::size_t place);
     void selectTab(bool daily);
     Tween& moveBonusBar(int from, float seconds);

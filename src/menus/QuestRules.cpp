@@ -1,21 +1,8 @@
 #include "menus/QuestRules.h"
 
-#include "core/DataController.h"
-#include "engine/platform/Random.h"
-
 #include <algorithm>
 
 namespace spellbough::questRules {
-
-std::vector<ItemQuest> drawDaily(const std::vector<QuestRoot>& rows, int count, Random& random) {
-    std::vector<ItemQuest> pool;
-    for (const QuestRoot& row : rows) {
-        if (row.isQuestMain != 0) pool.push_back(DataController::toItemQuest(row));
-    }
-    random.shuffle(pool);
-    if (std::ssize(pool) > count) pool.resize(std::max(count, 0));
-    return pool;
-}
 
 std::optional<std::size_t> nextOfKind(const std::vector<ItemQuest>& quests, TypeQuest kind) {
     std::optional<std::size_t> next;

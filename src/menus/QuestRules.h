@@ -4,16 +4,9 @@
 
 #include <optional>
 
-namespace spellbough {
-class Random;
-}
-
 /// Which quests are on offer and which of them are ready. Quests are told apart by their place in a list, because a
 /// list may hold one ID twice.
 namespace spellbough::questRules {
-
-/// `count` different daily quests, or as many as there are.
-std::vector<ItemQuest> drawDaily(const std::vector<QuestRoot>& rows, int count, Random& random);
 
 /// The uncollected quest of that kind with the smallest target.
 std::optional<std::size_t> nextOfKind(const std::vector<ItemQuest>& quests, TypeQuest kind);

@@ -51,6 +51,24 @@ TEST(Progress, DailyQuestsAreDrawnFromThePoolWithReplacement) {
     EXPECT_TRUE(progress::newQuests({{.ID = 1}}, 3, random).ListQuestDaily.empty());
 }
 
+TEST(Progress, ADayDrawsDifferentDailyQuestsAndNoMoreThanThereAre) {
+    std::vector<QuestRoot> rows(6);
+    for (int id = 0; id < 6; ++id) {
+        rows[id].ID = id;
+        rows[id].isQuestMain = id >= 2;
+    }
+    Random random(1);
+    std::set<int> everDrawn;
+    for (int day = 0; day < 20; ++day) {
+        std::set<int> drawn;
+        for (const ItemQuest& daily : progress::drawDaily(rows, 3, random)) drawn.insert(daily.ID);
+        EXPECT_EQ(drawn.size(), 3U);
+        everDrawn.merge(drawn);
+    }
+    EXPECT_THAT(everDrawn, testing::ElementsAre(2, 3, 4, 5));
+    EXPECT_EQ(progress::drawDaily(rows, 9, random).size(), 4U);
+}
+
 TEST(Progress, RolledGiftsHangNearAndFarAndUseEveryPrize) {
     using testing::Ge, testing::Le;
     Random random(1);

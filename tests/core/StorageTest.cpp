@@ -33,18 +33,30 @@ TEST_F(StorageTest, StoredTextAgreesWithTheOpensslCommand) {
     EXPECT_EQ(world.store().getString("flag"), "aP5fyp9vlpqnEWRWkWr55Q==");
 }
 
-TEST_F(StorageTest, TimesAreTicksSinceYearOneAndDamagedOnesAreMissing) {
+TEST_F(StorageTest, TimesAreTicksSinceYearOneAndAMissingOneIsNow) {
     const LocalTime millennium = *parseLocalTime("2000-01-01T00:00:00");
     StStorageLocal::SetTimeDaily(millennium, "time");
     EXPECT_EQ(world.store().getString("time"), "630822816000000000");
     EXPECT_EQ(StStorageLocal::GetTimeDaily("time"), millennium);
 
-    for (const char* damaged : {"", "soon", "12x", "-5", "9223372036854775807", "99999999999999999999"}) {
+    EXPECT_EQ(StStorageLocal::GetTimeDaily("missing"), world.clock().now());
+    EXPECT_EQ(StStorageLocal::findTime("missing"), world.clock().now());
+}
+
+// Whatever waits on a stamp that cannot be read is due, and stamps it afresh once it is dealt.
+TEST_F(StorageTest, ADamagedTimeIsLongAgoAndStaysAsItIs) {
+    const LocalTime yearOne = std::chrono::local_days{std::chrono::year{1} / 1 / 1};
+    for (const char* damaged :
+         {"", "soon", "12x", "-5", "6.39e17", "3155378976000000000", "9223372036854775807", "99999999999999999999"}) {
+        SCOPED_TRACE(damaged);
         world.store().setString("time", damaged);
-        EXPECT_EQ(StStorageLocal::findTime("time"), std::nullopt) << damaged;
-        EXPECT_EQ(StStorageLocal::GetTimeDaily("time"), world.clock().now());
-        EXPECT_EQ(StStorageLocal::findTime("time"), world.clock().now());
+        EXPECT_EQ(StStorageLocal::findTime("time"), std::nullopt);
+        EXPECT_EQ(StStorageLocal::GetTimeDaily("time"), yearOne);
+        EXPECT_EQ(world.store().getString("time"), damaged);
     }
+    world.store().setInt("time", 12345);
+    EXPECT_EQ(StStorageLocal::GetTimeDaily("time"), yearOne);
+    EXPECT_EQ(world.store().getInt("time"), 12345);
 }
 
 TEST(RecordJson, KeysAreTheFieldNamesInOrder) {

@@ -1,5 +1,6 @@
 #include "Journey.h"
 #include "core/StStorageLocal.h"
+#include "core/StoredKeys.h"
 #include "menus/ControllerUI.h"
 #include "menus/GroupListMap.h"
 #include "menus/ItemGroup.h"
@@ -57,6 +58,29 @@ protected:
     void closeQuests() {
         press("_btnBack");
         player.wait(0.5f);
+    }
+    static bool isStampedToday(const char* key) {
+        const std::optional<LocalTime> stamp = StStorageLocal::findTime(key);
+        return stamp && dateOf(*stamp) == engine().clock().today();
+    }
+    /// Moves the calendar clock to that long before the coming midnight.
+    void moveClockToBeforeMidnight(double seconds) {
+        const LocalTime midnight{std::chrono::local_days{engine().clock().today()} + std::chrono::days{1}};
+        player.moveClock(std::chrono::duration<double>(midnight - engine().clock().now()).count() - seconds);
+    }
+    /// From the level-complete screen, through the next level and the browser, closing a new day's card on the way.
+    void fromTheWinToTheMainScreen(bool underANewDaysCard = false) {
+        press("_btnNextLEvel");
+        ASSERT_TRUE(arrivesAt("_btnBackToMenu"));
+        player.wait(1.5f);
+        press("_btnBackToMenu");
+        if (underANewDaysCard) {
+            ASSERT_TRUE(arrivesAt("_btnClaim:1"));
+            press("_btnBack");
+        }
+        ASSERT_TRUE(arrivesAt("_btnClick:0"));
+        press("_btnBack");
+        ASSERT_TRUE(arrivesAt("_btnQuest"));
     }
 };
 
@@ -318,15 +342,12 @@ TEST_F(MenuJourney, AStampFarAheadOfTheClockMakesTheDailyThingsDueAtOnce) {
         player.moveClock(std::chrono::duration<double>(clock - engine().clock().now()).count());
         for (const char* key : {ObjectTag::TimeDailyGift, ObjectTag::TimeDailyQuest, "GiftTree", "timeRewardBonus"})
             StStorageLocal::SetTimeDaily(stamp, key);
+        const DataQuest drawn = quests();
         player.restart();
         ASSERT_TRUE(reaches(ObjectTag::SceneMainMenu));
         player.wait(3);
-        const auto isStampedToday = [&](const char* key) {
-            return dateOf(*StStorageLocal::findTime(key)) == engine().clock().today();
-        };
         EXPECT_EQ(isStampedToday("GiftTree"), due) << "the tree's gifts";
 
-        const DataQuest drawn = quests();
         openQuests();
         EXPECT_EQ(isStampedToday(ObjectTag::TimeDailyQuest), due) << "the quests";
         EXPECT_EQ(quests().ListQuestDaily != drawn.ListQuestDaily, due);
@@ -344,6 +365,112 @@ TEST_F(MenuJourney, AStampFarAheadOfTheClockMakesTheDailyThingsDueAtOnce) {
 
         press("_btnDailyGift");
         EXPECT_EQ(player.waitUntil([&] { return player.canTap("_btnClaim:1"); }, 3), due) << "the card";
+    }
+}
+
+// The quests of a new day are drawn as the game first sees it, so that its first win counts towards them and opening
+// the panel afterwards keeps what was counted.
+TEST_F(MenuJourney, TheFirstWinOfANewDayCountsTowardsThatDaysQuests) {
+    launchAt(30);
+    openQuests();
+    closeQuests();
+    player.moveClock(secondsInDay);
+    relaunch();
+    ASSERT_TRUE(isStampedToday(ObjectTag::TimeDailyQuest));
+    quests().ListQuestDaily = {{101, "Win 2 levels", "", 2, 0, TypeGift::Gold, 30, false, TypeQuest::LevelComplete}};
+    GameManager::SaveDataQuest();
+
+    press("_btnPlay");
+    ASSERT_TRUE(reaches(ObjectTag::SceneGamePlay));
+    player.wait(1.5f);
+    solveLevel();
+    fromTheWinToTheMainScreen();
+    openQuests();
+    EXPECT_TRUE(sees("1/2"));
+    ASSERT_EQ(quests().ListQuestDaily.size(), 1U);
+    EXPECT_EQ(quests().ListQuestDaily[0].CurrentQuest, 1);
+}
+
+TEST_F(MenuJourney, AWinJustAfterMidnightCountsTowardsTheNewDaysQuests) {
+    launchAt(30);
+    // The whole pool is drawn, so that the new day's list holds a quest that the win counts towards.
+    GameManager::instance->CountDailyQuest = 100;
+    moveClockToBeforeMidnight(30);
+    press("_btnPlay");
+    ASSERT_TRUE(reaches(ObjectTag::SceneGamePlay));
+    player.wait(1.5f);
+    const std::vector<std::string> words = answers();
+    for (std::size_t k = 1; k < words.size(); ++k) player.swipe(words[k]);
+    const DataQuest before = quests();
+    player.wait(60);
+    EXPECT_EQ(quests(), before) << "a new day alone counts nothing";
+    player.swipe(words[0]);
+    ASSERT_TRUE(player.waitUntil([] { return GameController::instance->isCheckWin; }));
+
+    EXPECT_TRUE(isStampedToday(ObjectTag::TimeDailyQuest));
+    const std::vector<ItemQuest> counted = quests().ListQuestDaily;
+    const auto wins = std::ranges::find(counted, 101, &ItemQuest::ID);
+    ASSERT_NE(wins, counted.end());
+    EXPECT_EQ(wins->CurrentQuest, 1);
+    fromTheWinToTheMainScreen(true);
+    openQuests();
+    EXPECT_EQ(quests().ListQuestDaily, counted);
+}
+
+// Quests claimed just after midnight were drawn the day before, and so is their bonus paid.
+TEST_F(MenuJourney, ABonusPaidJustAfterMidnightLeavesTheNewDaysBonusDue) {
+    launchAt(30);
+    moveClockToBeforeMidnight(60);
+    finishDailyQuests();
+    openQuests();
+    player.wait(84);
+    int expected = gold() + 300 + QuestController::bonusGold;
+    claimDailyQuests();
+    EXPECT_EQ(gold(), expected);
+
+    openQuests();
+    closeQuests();
+    ASSERT_TRUE(isStampedToday(ObjectTag::TimeDailyQuest));
+    finishDailyQuests();
+    openQuests();
+    EXPECT_FALSE(QuestController::instance->bonusPaidMark->activeInHierarchy());
+    expected += 300 + QuestController::bonusGold;
+    claimDailyQuests();
+    EXPECT_EQ(gold(), expected);
+}
+
+// A stamp that cannot be read as a time counts as long ago: its daily thing is due, and it is stamped as it is dealt.
+TEST_F(MenuJourney, ADamagedDailyStampMakesItsThingDue) {
+    launchAt(30);
+    const Json damages[] = {"", "garbage", 12345, "-5", "3155378976000000000", "99999999999999999999", "6.39e17"};
+    for (const Json& damaged : damages) {
+        SCOPED_TRACE(damaged.dump());
+        for (DataTree& tree : GameManager::currrentTreeValue.ListDataTree) tree.ListGift.clear();
+        GameManager::saveTrees();
+        quests().ListQuestDaily = {{999, "Old", "", 1, 0, TypeGift::Gold, 1, false, TypeQuest::LevelComplete}};
+        GameManager::SaveDataQuest();
+        player.put(storedKeys::piggyCoins, 250);
+        for (const char* key :
+             {ObjectTag::TimeDailyGift, ObjectTag::TimeDailyQuest, "GiftTree", storedKeys::piggyLastPayout})
+            player.put(key, damaged);
+        player.restart();
+        ASSERT_TRUE(reaches(ObjectTag::SceneMainMenu));
+        player.wait(3);
+
+        EXPECT_FALSE(GameManager::currrentTreeValue.ListDataTree[0].ListGift.empty()) << "the tree's gifts";
+        EXPECT_TRUE(isStampedToday("GiftTree"));
+        EXPECT_NE(quests().ListQuestDaily[0].ID, 999) << "the quests";
+        EXPECT_TRUE(isStampedToday(ObjectTag::TimeDailyQuest));
+        press("_btnDailyGift");
+        EXPECT_TRUE(player.waitUntil([&] { return player.canTap("_btnClaim:1"); }, 3)) << "the card";
+
+        openLevel(30);
+        EXPECT_TRUE(player.waitUntil([] { return UIGamePlayController::instance->isEniblePiggyBank; }, 3))
+            << "the piggy bank";
+        const int paid = gold() + 250;
+        press("_btnPiggyBank");
+        EXPECT_TRUE(player.waitUntil([&] { return gold() == paid; }, 3));
+        EXPECT_TRUE(isStampedToday(storedKeys::piggyLastPayout));
     }
 }
 

@@ -1,7 +1,5 @@
 #include "menus/QuestRules.h"
 
-#include "engine/platform/Random.h"
-
 #include <gmock/gmock.h>
 
 namespace spellbough {
@@ -16,24 +14,6 @@ ItemQuest quest(TypeQuest kind, int progress, int target, bool collected = false
     made.TagetQuest = target;
     made.isCollect = collected;
     return made;
-}
-
-TEST(QuestRules, ADayDrawsDifferentDailyQuestsAndNoMoreThanThereAre) {
-    std::vector<QuestRoot> rows(6);
-    for (int id = 0; id < 6; ++id) {
-        rows[id].ID = id;
-        rows[id].isQuestMain = id >= 2;
-    }
-    Random random(1);
-    std::set<int> everDrawn;
-    for (int day = 0; day < 20; ++day) {
-        std::set<int> drawn;
-        for (const ItemQuest& daily : questRules::drawDaily(rows, 3, random)) drawn.insert(daily.ID);
-        EXPECT_EQ(drawn.size(), 3U);
-        everDrawn.merge(drawn);
-    }
-    EXPECT_THAT(everDrawn, testing::ElementsAre(2, 3, 4, 5));
-    EXPECT_EQ(questRules::drawDaily(rows, 9, random).size(), 4U);
 }
 
 TEST(QuestRules, TheMainTabShowsTheSmallestOpenTargetOfEachKind) {

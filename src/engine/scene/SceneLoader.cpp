@@ -62,6 +62,7 @@ void SceneLoader::finishFrame() {
         world.scheduler().destroyDoomed();
     }
     current_ = arriving->scene;
+    starting.emit();
     world.wire([&] { recipes_.at(current_).build(world.root()); });
     arriving->progress = 1;
     arriving->done = true;

@@ -39,6 +39,9 @@ public:
     std::shared_ptr<SceneLoad> loadInBackground(const std::string& name);
     bool isLoading() const { return pending_ != nullptr; }
 
+    /// Just before a scene is built, whichever way it was loaded.
+    Signal<> starting;
+
     void addTemplate(Template recipe);
     /// Throws when there is none of that name.
     const Template& findTemplate(std::string_view name) const;
