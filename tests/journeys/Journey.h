@@ -6,6 +6,7 @@
 #include "ingame/UIGamePlayController.h"
 #include "support/OpenLevel.h"
 #include "support/TempFolder.h"
+#include "toolkit/PopupMotion.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,9 @@ protected:
         : player{{.dataFolder = dataFolder.path(), .size = windowSize, .seed = seed}} {}
 
     static constexpr double secondsInDay = 24 * 60 * 60;
+    /// From a press that closes a popup until its spot takes presses again: the closing, at most 0.35 s, and a double
+    /// click's span after it.
+    static constexpr float popupGoneSeconds = 0.35f + doubleClickSeconds + 0.05f;
 
     /// Waits for a button to come within reach, as a player would, and taps it.
     void press(std::string_view buttonName) {

@@ -363,7 +363,7 @@ TEST_F(PanelsJourney, AHintOutOfReachOpensTheShopEachTimeAndGetsTheBoardBack) {
         watchVideo("_btnWatchVideo");
         press("Close");
         press("Close:1");
-        player.wait(0.5f);
+        player.wait(popupGoneSeconds);
         EXPECT_TRUE(player.canSwipe());
         EXPECT_TRUE(player.canTap("_btnShop"));
         EXPECT_TRUE(player.shows(std::to_string(total)));
@@ -463,7 +463,7 @@ TEST_F(PanelsJourney, TheWordGamesSettingsLeadBackToTheBoardOrHome) {
     openFromMenu("_btnSetting");
     EXPECT_FALSE(player.canSwipe());
     press("_btnBack");
-    player.wait(0.5f);
+    player.wait(popupGoneSeconds);
     EXPECT_TRUE(player.canSwipe());
 
     openFromMenu("_btnSetting");
@@ -524,7 +524,7 @@ TEST_F(PanelsJourney, TheWordGamesRatePromptGivesTheBoardBack) {
     openLevel(16);
     EXPECT_FALSE(player.canSwipe());
     press("CloseNorate");
-    player.wait(0.5f);
+    player.wait(popupGoneSeconds);
     EXPECT_TRUE(player.canSwipe());
 }
 

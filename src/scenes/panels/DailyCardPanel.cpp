@@ -143,9 +143,8 @@ void buildRewardButtons(Node& stage, Panel& panel) {
     });
     panel.collected.connect(panel, [&panel, &collect, &done](const DailyGiftOneDay&) {
         collect.node().setActive(false);
-        done.node().blocksPointer = false;
         growIn(done.node(), doneGrowingSeconds);
-        panel.after(doneGrowingSeconds, [&done] { done.node().blocksPointer = true; });
+        takePressesOnceIn(done.node(), doneGrowingSeconds);
     });
 }
 
