@@ -59,7 +59,7 @@ TEST_F(DisplayJourney, TheLevel12GiftWaitsUntilTakenIsStoredAtOnceAndCountsUpWhe
     EXPECT_TRUE(player.waitUntil([] { return shownGold() > 200 && shownGold() < 560; }, 1));
     player.wait(0.5f);
     EXPECT_EQ(shownGold(), 560);
-    EXPECT_TRUE(player.waitUntil([&] { return player.canSwipe(); }, doubleClickSeconds));
+    EXPECT_TRUE(player.waitUntil([&] { return player.canSwipe(); }, popupGoneSeconds));
 
     openLevel(13);
     EXPECT_TRUE(player.canSwipe());

@@ -405,6 +405,32 @@ TEST_F(PanelsJourney, ADoubleClickOnAVideosCollectPaysOnceAndPressesNothingUnder
     }
 }
 
+// A card takes no presses from the moment it begins to close: a quick second click on its spot finds only its dim
+// layer.
+TEST_F(PanelsJourney, APressOnACardThatHasBegunToCloseActsOnNothing) {
+    openTheShopInALevel();
+    const Vec2 watch = spotOf("_btnWatchVideo");
+    player.tap("Close");
+    player.wait(0.15f);
+    clickAt(watch);
+    player.wait(1);
+    EXPECT_FALSE(player.shows("Your reward in"));
+    EXPECT_TRUE(player.canTap("Close:1"));
+
+    for (const float pause : {0.1f, 0.3f}) {
+        SCOPED_TRACE(pause);
+        relaunch();
+        press("_btnQuest");
+        const Vec2 go = spotOf("_btnGoQuest:0");
+        player.tap("_btnBack");
+        player.wait(pause);
+        clickAt(go);
+        player.wait(2);
+        EXPECT_EQ(player.scene(), ObjectTag::SceneMainMenu);
+        EXPECT_TRUE(player.canTap("_btnPlay"));
+    }
+}
+
 // Closed before its end, the video's card fades out as it stood, and pays nothing. Once it has gone, WATCH plays again.
 TEST_F(PanelsJourney, AVideoClosedBeforeItsEndFadesOutAsItStood) {
     openTheShopInALevel();
