@@ -104,7 +104,8 @@ void dropPresses(Node& card) {
 void takePressesAsPlayed(Animator& animator, Node& card, float seconds, std::vector<std::string> opening) {
     animator.onPlay.connect(card, [&animator, &card, seconds, opening = std::move(opening)](const std::string& state) {
         if (std::ranges::find(opening, state) == opening.end()) return dropPresses(card);
-        takePressesOnceIn(card, seconds / animator.speed, animator.realTime ? MotionTime::Real : MotionTime::Game);
+        const float playing = animator.speed > 0 ? seconds / animator.speed : seconds;
+        takePressesOnceIn(card, playing, animator.realTime ? MotionTime::Real : MotionTime::Game);
     });
 }
 
