@@ -497,6 +497,14 @@ TEST_F(PanelsJourney, TheWordGamesSettingsLeadBackToTheBoardOrHome) {
     EXPECT_TRUE(sees("ROOM 1"));
 }
 
+TEST_F(PanelsJourney, TheMenusSettingsCloseAsSoonAsTheirCardIsIn) {
+    launchAt(8);
+    press("_btnSetting");
+    ASSERT_TRUE(player.waitUntil([&] { return player.canTap("_btnBack"); }));
+    player.tap("_btnBack");
+    EXPECT_TRUE(player.waitUntil([&] { return player.canTap("_btnPlay"); }, 3));
+}
+
 TEST_F(PanelsJourney, HelpReplaysTheFirstTutorialAndComesBackToTheSettings) {
     launchAt(27);
     openFromMenu("_btnSetting");
