@@ -141,7 +141,7 @@ void buildRewardButtons(Node& stage, Panel& panel) {
         collect.node().setActive(true);
         done.node().setActive(false);
     });
-    panel.collected.connect(panel, [&panel, &collect, &done](const DailyGiftOneDay&) {
+    panel.collected.connect(panel, [&collect, &done](const DailyGiftOneDay&) {
         collect.node().setActive(false);
         growIn(done.node(), doneGrowingSeconds);
         takePressesOnceIn(done.node(), doneGrowingSeconds);
