@@ -22,6 +22,8 @@ public:
     /// Offers the daily card if one is due, once for each activation.
     void RunSHOWDAILY();
     void updateUI();
+    /// The staged opening is under way.
+    bool isOpening() const { return isrun; }
     /// The scenery around the tree stays.
     void hideTree();
 

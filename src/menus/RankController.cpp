@@ -24,7 +24,7 @@ void neverAskAgain() {
 
 /// A dialog on its way out takes no more presses, so a double tap counts once.
 void dismiss(Node& dialog) {
-    dialog.blocksPointer = false;
+    dropPresses(dialog);
     shrinkOut(dialog, motionSeconds, smallCardScale, Ease::Linear);
 }
 
@@ -85,6 +85,7 @@ Sequence RankController::showThanks() {
     dismiss(rateDialog());
     co_await seconds(motionSeconds);
     growIn(thanksDialog(), motionSeconds, smallCardScale);
+    takePressesOnceIn(thanksDialog(), motionSeconds);
 }
 
 Sequence RankController::close(Handle<Node> dialog) {

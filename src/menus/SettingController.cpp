@@ -12,7 +12,6 @@ namespace {
 
 constexpr float motionSeconds = 0.25f;
 constexpr float smallCardScale = 0.5f;
-constexpr float backDelay = 0.5f;
 constexpr int tutorialLevel = 1;
 
 void follow(void (Bridge::*link)()) {
@@ -25,7 +24,8 @@ void follow(void (Bridge::*link)()) {
 void SettingController::Open() {
     stopAll();
     openPopup(node(), motionSeconds, smallCardScale);
-    after(backDelay, [this] { isEnibleClick = true; });
+    // Back is on the card, which takes presses once it has grown in.
+    isEnibleClick = true;
 }
 
 void SettingController::Close() {
@@ -54,6 +54,7 @@ void SettingController::_btnTreeHelp() {
     if (panelChange::isUnderWay()) return;
     SoundController::playOnce(&SoundClips::ButtonIn);
     // The replay ends by loading the menu afresh, so the card need not come back.
+    dropPresses(node().child(1));
     shrinkOut(node().child(1), motionSeconds, smallCardScale);
     treeTutorialRequested.emit();
 }

@@ -73,6 +73,7 @@ void ShopInGamePlay::Close() {
 }
 
 Sequence ShopInGamePlay::turnToVideoPage() {
+    dropPresses(*shopPage);
     shrinkOut(*shopPage, motionSeconds, leavingScale, Ease::Linear);
     co_await seconds(motionSeconds);
     isShowWatchvideo = true;
@@ -82,6 +83,7 @@ Sequence ShopInGamePlay::turnToVideoPage() {
 }
 
 Sequence ShopInGamePlay::fadeAway() {
+    dropPresses(*videoPage);
     tween::scale(*videoPage, leavingScale, motionSeconds).ease(Ease::Linear);
     tween::fade(node(), 0, motionSeconds);
     videoPageEffect->setActive(false);

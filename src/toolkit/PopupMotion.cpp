@@ -1,7 +1,10 @@
 #include "toolkit/PopupMotion.h"
 
+#include "engine/Engine.h"
 #include "engine/anim/Tween.h"
+#include "engine/ui/PointerTarget.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace spellbough {
@@ -37,6 +40,56 @@ private:
     int pending = 0;
 };
 
+/// A clear layer that swallows presses for a double click's span each time it is armed, and lets them through
+/// otherwise.
+class PressStandIn final : public Component {
+public:
+    void arm() {
+        node().blocksPointer = true;
+        until = engine().time.realNow + doubleClickSeconds;
+    }
+    void disarm() { node().blocksPointer = false; }
+
+private:
+    void onUpdate(float /*dt*/) override {
+        if (node().blocksPointer && engine().time.realNow >= until) disarm();
+    }
+
+    double until = 0;
+};
+
+/// Arms the stand-in of a dim layer each time the dim layer goes.
+class PressesAfterGone final : public Component {
+private:
+    void onEnable() override {
+        if (!standIn) standIn = makeStandIn();
+        if (standIn) standIn->disarm();
+        shown = true;
+    }
+    void onDisable() override {
+        if (std::exchange(shown, false) && standIn) standIn->arm();
+    }
+
+    /// Just above the popup, so that it covers what the popup covered and no popup that lies above it.
+    Handle<PressStandIn> makeStandIn() const {
+        Node* const popup = node().parent();
+        Node* const holder = popup ? popup->parent() : nullptr;
+        if (!holder) return {};
+        // Far wider than the screen, as dim layers are.
+        Node& cover = holder->addChild(popup->name + " stand-in").stretch(-600);
+        cover.setSiblingIndex(popup->siblingIndex() + 1);
+        cover.sortingOrder = node().sortingOrder ? node().sortingOrder : popup->sortingOrder;
+        cover.z = popup->z + node().z;
+        cover.layer = popup->layer;
+        cover.blocksPointer = false;
+        cover.add<PointerTarget>();
+        return cover.add<PressStandIn>();
+    }
+
+    Handle<PressStandIn> standIn;
+    bool shown = false;
+};
+
 } // namespace
 
 void takePressesOnceIn(Node& card, float seconds, MotionTime time) {
@@ -46,6 +99,18 @@ void takePressesOnceIn(Node& card, float seconds, MotionTime time) {
 void dropPresses(Node& card) {
     if (auto* const holding = card.get<PressesOnceIn>()) return holding->drop();
     card.blocksPointer = false;
+}
+
+void takePressesAsPlayed(Animator& animator, Node& card, float seconds, std::vector<std::string> opening) {
+    animator.onPlay.connect(card, [&animator, &card, seconds, opening = std::move(opening)](const std::string& state) {
+        if (std::ranges::find(opening, state) == opening.end()) return dropPresses(card);
+        const float playing = animator.speed > 0 ? seconds / animator.speed : seconds;
+        takePressesOnceIn(card, playing, animator.realTime ? MotionTime::Real : MotionTime::Game);
+    });
+}
+
+void keepPressesAfterGone(Node& dim) {
+    dim.ensure<PressesAfterGone>();
 }
 
 void growIn(Node& node, float seconds, float fromScale) {
@@ -62,6 +127,7 @@ void shrinkOut(Node& node, float seconds, float toScale, Ease shrinking, MotionT
 
 void openPopup(Node& popup, float seconds, float fromScale) {
     Node& dim = popup.setActive(true).child(0);
+    keepPressesAfterGone(dim);
     dim.alpha = 0;
     tween::fade(dim, 1, seconds);
     Node& card = popup.child(1);
@@ -70,6 +136,7 @@ void openPopup(Node& popup, float seconds, float fromScale) {
 }
 
 void closePopup(Node& popup, float seconds, float toScale, Ease shrinking, MotionTime time) {
+    keepPressesAfterGone(popup.child(0));
     timed(tween::fade(popup.child(0), 0, seconds), time);
     Node& card = popup.child(1);
     dropPresses(card);

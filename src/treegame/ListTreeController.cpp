@@ -2,6 +2,7 @@
 
 #include "core/ObjectTag.h"
 #include "engine/Engine.h"
+#include "toolkit/PopupMotion.h"
 #include "treegame/RewardController.h"
 
 namespace spellbough {
@@ -9,6 +10,7 @@ namespace spellbough {
 namespace {
 
 constexpr float slideSeconds = 0.5f;
+constexpr float closeSeconds = 0.51f;
 
 bool isCurrentTree(std::size_t index) {
     return std::cmp_equal(index, RewardController::instance->currrentValue.IDCurrentTree);
@@ -53,37 +55,46 @@ void ListTreeController::CloseBtnTree() {
 }
 
 void ListTreeController::pressOutside() {
-    // Until then, it is the second click of a quick double click on the button that opened the row.
-    if (isOut) CloseBtnTree();
+    // Until the row has come out, it is the second click of a quick double click on the button that opened it.
+    if (isOpen && row().blocksPointer) CloseBtnTree();
+}
+
+Node& ListTreeController::row() const {
+    return *BackGround->node().parent();
 }
 
 void ListTreeController::setOpen(bool open) {
     // Also when opening, or a closing still under way would hide the row that has just slid out.
     stopAll();
-    isOpen = open;
-    isOut = false;
-    whileOpen->setActive(open);
-    // The row that comes out takes no presses: the press lands around it and does nothing. Closed, the current
+    const bool wasOpen = std::exchange(isOpen, open);
+    // The row takes no presses while it moves; the layer around it takes them and does nothing. Closed, the current
     // tree's button opens it.
-    BackGround->node().parent()->blocksPointer = !open;
+    if (open || wasOpen) dropPresses(row());
+    if (open) {
+        tween::cancel(*whileOpen);
+        whileOpen->setActive(true).alpha = 1;
+    }
+    if (!open && !wasOpen) whileOpen->setActive(false);
 }
 
 Sequence ListTreeController::slideOpen(float delay) {
+    takePressesOnceIn(row(), delay + slideSeconds, MotionTime::Real);
     co_await realSeconds(delay);
     for (const auto& button : ListGOBtn) button->setActive(true);
     slide(PotisionXBgMAx, buttonSpacing, Ease::OutBack);
     fade(&ListTreeController::change, 0, 1, slideSeconds);
-    co_await realSeconds(slideSeconds);
-    isOut = true;
-    BackGround->node().parent()->blocksPointer = true;
 }
 
 Sequence ListTreeController::slideClosed() {
     slide(PotisionXBgMin, 0, Ease::InBack);
     fade(&ListTreeController::change, 1, 0, 0.45f);
-    co_await realSeconds(0.51f);
+    tween::fade(*whileOpen, 0, closeSeconds).realTime();
+    co_await realSeconds(closeSeconds);
     for (std::size_t k = 0; k < ListGOBtn.size(); ++k) ListGOBtn[k]->setActive(isCurrentTree(k));
     fade(&ListTreeController::change1value, 0, 1, 0.25f);
+    // The layer around the row goes once the row has gone, and keeps the presses at its place a moment longer.
+    whileOpen->setActive(false);
+    takePressesOnceIn(row(), 0, MotionTime::Real);
 }
 
 void ListTreeController::slide(float stripX, float spacing, Ease ease) const {

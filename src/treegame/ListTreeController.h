@@ -30,14 +30,14 @@ public:
     float PotisionXBgMAx = 0;
     float PotisionXBgMin = 0;
     std::vector<Art> listImageBg;
-    /// The picker's own button, which is there only while it is open.
+    /// The layer around the open row, which closes it. It is there from the opening until the row has closed.
     Handle<Node> whileOpen;
     bool isOpen = false;
-    /// The open row has come out, and takes presses.
-    bool isOut = false;
 
 private:
     void onStart() override;
+    /// The strip and the buttons on it.
+    Node& row() const;
     void setOpen(bool open);
     void slide(float stripX, float spacing, Ease ease) const;
     void fade(void (ListTreeController::*step)(float), float from, float to, float duration);

@@ -56,7 +56,7 @@ TEST_F(BoardJourney, ABonusWordGoesIntoTheJarAndStaysThere) {
     EXPECT_TRUE(player.shows(word));
     EXPECT_FALSE(player.canSwipe());
     press("_btnBack");
-    player.wait(0.5f);
+    player.wait(popupGoneSeconds);
     EXPECT_TRUE(player.canSwipe());
 }
 

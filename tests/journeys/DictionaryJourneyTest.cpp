@@ -16,7 +16,7 @@ TEST_F(DictionaryJourney, FoundWordsAreDefinedDuringPlayAndAfterTheWin) {
     EXPECT_TRUE(player.shows("1. (noun) a small furry animal"));
     EXPECT_FALSE(player.canSwipe());
     press("_btnClosePanel");
-    player.wait(0.5f);
+    player.wait(popupGoneSeconds);
     EXPECT_TRUE(player.canSwipe());
 
     solveLevel();
@@ -32,7 +32,7 @@ TEST_F(DictionaryJourney, FoundWordsAreDefinedDuringPlayAndAfterTheWin) {
     EXPECT_TRUE(player.shows("2 / 2"));
     EXPECT_FALSE(player.shows("a small furry animal"));
     press("_btnClosePanel");
-    player.wait(0.5f);
+    player.wait(popupGoneSeconds);
     EXPECT_TRUE(lightRays.active());
     EXPECT_FALSE(player.canSwipe());
     press("_btnNextLEvel");
@@ -51,7 +51,7 @@ TEST_F(DictionaryJourney, TheWordOfTheDayIsDefined) {
     EXPECT_TRUE(player.shows("WordNet"));
     EXPECT_FALSE(player.canTap("_btnDictionary"));
     press("_Close");
-    player.wait(0.5f);
+    player.wait(popupGoneSeconds);
     EXPECT_FALSE(player.shows("WordNet"));
     EXPECT_TRUE(player.canTap("_btnDictionary"));
 }

@@ -59,7 +59,7 @@ TEST_F(DisplayJourney, TheLevel12GiftWaitsUntilTakenIsStoredAtOnceAndCountsUpWhe
     EXPECT_TRUE(player.waitUntil([] { return shownGold() > 200 && shownGold() < 560; }, 1));
     player.wait(0.5f);
     EXPECT_EQ(shownGold(), 560);
-    EXPECT_TRUE(player.canSwipe());
+    EXPECT_TRUE(player.waitUntil([&] { return player.canSwipe(); }, popupGoneSeconds));
 
     openLevel(13);
     EXPECT_TRUE(player.canSwipe());
@@ -205,7 +205,7 @@ TEST_F(DisplayJourney, TheChallengeIntroductionGivesTheBoardBack) {
     openLevel(10);
     EXPECT_FALSE(player.canSwipe());
     pressTwice("_btnClosepanelChallegne");
-    player.wait(0.4f);
+    player.wait(popupGoneSeconds);
     EXPECT_TRUE(player.canSwipe());
     EXPECT_EQ(player.get(storedKeys::challengeIntroduction), false);
 }

@@ -19,6 +19,9 @@ protected:
         : player{{.dataFolder = dataFolder.path(), .size = windowSize, .seed = seed}} {}
 
     static constexpr double secondsInDay = 24 * 60 * 60;
+    /// From a press that closes a popup until its spot takes presses again: the closing, at most 0.35 s, and a double
+    /// click's span of 0.35 s after it.
+    static constexpr float popupGoneSeconds = 0.75f;
 
     /// Waits for a button to come within reach, as a player would, and taps it.
     void press(std::string_view buttonName) {
@@ -42,6 +45,18 @@ protected:
             player.down(button->rect.center());
             player.up();
         }
+    }
+    /// Where the button is now, for a press that comes later, whatever lies there by then.
+    Vec2 spotOf(std::string_view buttonName) {
+        player.waitUntil([&] { return player.canTap(buttonName); });
+        const std::vector<Driver::Seen> buttons = player.buttons();
+        const auto button = std::ranges::find(buttons, buttonName, &Driver::Seen::name);
+        if (button == buttons.end()) throw std::logic_error("no button " + std::string(buttonName) + " within reach");
+        return button->rect.center();
+    }
+    void clickAt(Vec2 spot) {
+        player.down(spot);
+        player.up();
     }
     bool reaches(std::string_view scene) {
         return player.waitUntil([&] { return player.scene() == scene; });

@@ -618,6 +618,34 @@ TEST_F(MenuJourney, TheRatePromptAfterAnUnlockWaitsForTheDailyCardToClose) {
     EXPECT_TRUE(arrivesAt("_btnClick:0"));
 }
 
+// A popup that comes up by itself waits while a panel that the player opened is up, and comes once it has closed.
+TEST_F(MenuJourney, TheDaysCardAndTheRatePromptWaitForQuestsOpenedBeforeThem) {
+    launchAt(30);
+    player.put("isShowRate", true);
+    relaunch();
+    ASSERT_TRUE(arrivesAt("_btnQuest"));
+    // Its 1.5 s are almost up.
+    player.tap("_btnQuest");
+    EXPECT_FALSE(player.waitUntil([&] { return player.canTap("btnStar:1"); }, 3));
+    EXPECT_TRUE(player.canTap("_btnMainQuest"));
+    press("_btnBack");
+    EXPECT_TRUE(arrivesAt("btnStar:1"));
+
+    // The card left uncollected comes back each time the main screen does, and waits for Quests as well.
+    player.put("isShowRate", false);
+    player.moveClock(secondsInDay);
+    player.restart();
+    ASSERT_TRUE(arrivesAt("_btnDailyGift"));
+    press("_btnDailyGift");
+    press("_btnBack");
+    player.wait(1.2f);
+    player.tap("_btnQuest");
+    EXPECT_FALSE(player.waitUntil([&] { return player.canTap("_btnClaim:1"); }, 3));
+    EXPECT_TRUE(player.canTap("_btnMainQuest"));
+    press("_btnBack");
+    EXPECT_TRUE(arrivesAt("_btnClaim:1"));
+}
+
 /// Presses at random and without patience, with the daily card and the rate prompt cutting in.
 class ImpatientPlayer : public MenuJourney, public testing::WithParamInterface<int> {
 protected:

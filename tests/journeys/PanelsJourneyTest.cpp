@@ -363,7 +363,7 @@ TEST_F(PanelsJourney, AHintOutOfReachOpensTheShopEachTimeAndGetsTheBoardBack) {
         watchVideo("_btnWatchVideo");
         press("Close");
         press("Close:1");
-        player.wait(0.5f);
+        player.wait(popupGoneSeconds);
         EXPECT_TRUE(player.canSwipe());
         EXPECT_TRUE(player.canTap("_btnShop"));
         EXPECT_TRUE(player.shows(std::to_string(total)));
@@ -402,6 +402,32 @@ TEST_F(PanelsJourney, ADoubleClickOnAVideosCollectPaysOnceAndPressesNothingUnder
         EXPECT_FALSE(player.shows("Your reward in"));
         EXPECT_FALSE(player.canTap("closeAd"));
         EXPECT_EQ(gold(), before + video.reward);
+    }
+}
+
+// A card takes no presses from the moment it begins to close: a quick second click on its spot finds only its dim
+// layer.
+TEST_F(PanelsJourney, APressOnACardThatHasBegunToCloseActsOnNothing) {
+    openTheShopInALevel();
+    const Vec2 watch = spotOf("_btnWatchVideo");
+    player.tap("Close");
+    player.wait(0.15f);
+    clickAt(watch);
+    player.wait(1);
+    EXPECT_FALSE(player.shows("Your reward in"));
+    EXPECT_TRUE(player.canTap("Close:1"));
+
+    for (const float pause : {0.1f, 0.3f}) {
+        SCOPED_TRACE(pause);
+        relaunch();
+        press("_btnQuest");
+        const Vec2 go = spotOf("_btnGoQuest:0");
+        player.tap("_btnBack");
+        player.wait(pause);
+        clickAt(go);
+        player.wait(2);
+        EXPECT_EQ(player.scene(), ObjectTag::SceneMainMenu);
+        EXPECT_TRUE(player.canTap("_btnPlay"));
     }
 }
 
@@ -463,12 +489,20 @@ TEST_F(PanelsJourney, TheWordGamesSettingsLeadBackToTheBoardOrHome) {
     openFromMenu("_btnSetting");
     EXPECT_FALSE(player.canSwipe());
     press("_btnBack");
-    player.wait(0.5f);
+    player.wait(popupGoneSeconds);
     EXPECT_TRUE(player.canSwipe());
 
     openFromMenu("_btnSetting");
     press("_btnMainHome");
     EXPECT_TRUE(sees("ROOM 1"));
+}
+
+TEST_F(PanelsJourney, TheMenusSettingsCloseAsSoonAsTheirCardIsIn) {
+    launchAt(8);
+    press("_btnSetting");
+    ASSERT_TRUE(player.waitUntil([&] { return player.canTap("_btnBack"); }));
+    player.tap("_btnBack");
+    EXPECT_TRUE(player.waitUntil([&] { return player.canTap("_btnPlay"); }, 3));
 }
 
 TEST_F(PanelsJourney, HelpReplaysTheFirstTutorialAndComesBackToTheSettings) {
@@ -524,7 +558,7 @@ TEST_F(PanelsJourney, TheWordGamesRatePromptGivesTheBoardBack) {
     openLevel(16);
     EXPECT_FALSE(player.canSwipe());
     press("CloseNorate");
-    player.wait(0.5f);
+    player.wait(popupGoneSeconds);
     EXPECT_TRUE(player.canSwipe());
 }
 

@@ -160,6 +160,24 @@ TEST_F(TreeJourney, ADoubleClickOpensThePicker) {
     EXPECT_FALSE(player.canTap("_btnTree:1"));
 }
 
+// So does a double click that closes it: the second click lands on a tree's button, which has slid away.
+TEST_F(TreeJourney, ADoubleClickClosesThePicker) {
+    player.put("isEnbleTutorialTree", false);
+    openLevel(3);
+    visitTree();
+    for (const char* close : {"_btnTree:2", "CloseBtnTree"}) {
+        SCOPED_TRACE(close);
+        press("_btnTree:0");
+        const Vec2 lockedTree = spotOf("_btnTree:2");
+        player.tap(close);
+        player.wait(0.3f);
+        clickAt(lockedTree);
+        player.wait(1.5f);
+        EXPECT_FALSE(player.canTap("_btnTree:1"));
+        EXPECT_TRUE(player.canTap("_btnTree:0"));
+    }
+}
+
 // The second press of a quick double press on Back comes before the harvest has grown in, and leaves nothing behind.
 // Once the harvest is in, Back leaves.
 TEST_F(TreeJourney, AQuickSecondBackShowsTheHarvestInsteadOfLeaving) {

@@ -186,6 +186,31 @@ TEST_F(TreeLevelsJourney, TheShopsGrantAtOnceAndTheCountersCatchUp) {
     EXPECT_EQ(engine().findAll<ShopCoinController>(Node::Search::All).size(), 1U);
 }
 
+// A card that is closing, or has only just gone, lets no press through to the level card under it, nor plays.
+TEST_F(TreeLevelsJourney, TheMenusCardsTakeNoPressOnceTheyBeginToClose) {
+    goToMenu();
+    for (const float pause : {0.25f, 0.3f, 0.35f}) {
+        SCOPED_TRACE(pause);
+        press("showShopCoin");
+        const Vec2 close = spotOf("hide");
+        player.tap("hide");
+        player.wait(pause);
+        clickAt(close);
+        player.wait(1);
+        EXPECT_FALSE(player.canTap("playButton"));
+        EXPECT_TRUE(player.canTap("showShopCoin"));
+    }
+
+    press("openLevel:0");
+    const Vec2 play = spotOf("playButton");
+    player.tap("hide");
+    player.wait(0.1f);
+    clickAt(play);
+    player.wait(2);
+    EXPECT_EQ(player.scene(), "LevelMenu");
+    EXPECT_TRUE(player.canTap("openLevel:0"));
+}
+
 TEST_F(TreeLevelsJourney, TwoFingersZoomWithinTheLevelWithoutCutting) {
     TreeLevelPlayer::open(player, 2);
     player.wait(3);

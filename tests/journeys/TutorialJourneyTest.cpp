@@ -110,7 +110,7 @@ TEST_F(TutorialJourney, ACardShowsOnceBorrowsItsButtonAndPaysOnceHoweverOftenItI
         }
 
         pressTwice(card.close);
-        player.wait(0.4f);
+        player.wait(popupGoneSeconds);
         EXPECT_TRUE(player.canSwipe());
         EXPECT_TRUE(player.canTap(card.presented));
         EXPECT_EQ(player.get("Autosave")["CountHintPick"], card.pickHints);

@@ -108,12 +108,13 @@ TEST_F(Panels, TheMenuSoundsItsSwitchGoingOnAndTheWordGameGoingOff) {
     EXPECT_THAT(heard("_btnSoundOn"), IsEmpty());
 }
 
-TEST_F(Panels, SettingsHoldBackForAMomentAndOpenTheLinksThatHaveAnAddress) {
+TEST_F(Panels, SettingsBackWorksOnceTheCardIsInAndTheLinksThatHaveAnAddressOpen) {
     SettingController& settings = buildMenuSettings(canvas);
     settings.Open();
-    run(0.3f);
-    press("_btnBack");
+    run(0.1f);
+    press("_btnBack", 0);
     EXPECT_THAT(posted, IsEmpty());
+    run(0.2f);
     press("_btnBack");
     EXPECT_THAT(posted, ElementsAre(EventID::ClosePanelSetting));
 

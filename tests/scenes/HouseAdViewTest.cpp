@@ -2,6 +2,7 @@
 
 #include "core/GlobalVariable.h"
 #include "support/CoreTest.h"
+#include "toolkit/PopupMotion.h"
 
 namespace spellbough {
 namespace {
@@ -61,6 +62,9 @@ TEST_F(HouseAdViewTest, AnInterstitialCoversTheGameUntilItsCardHasGone) {
     click(underneath);
     EXPECT_EQ(presses, 0);
     run(0.25f);
+    click(underneath);
+    EXPECT_EQ(presses, 0);
+    run(doubleClickSeconds);
     click(underneath);
     EXPECT_EQ(presses, 1);
 }

@@ -1,6 +1,7 @@
 #include "scenes/widgets/Widgets.h"
 
 #include "support/EngineTest.h"
+#include "toolkit/PopupMotion.h"
 
 namespace spellbough {
 namespace {
@@ -20,7 +21,11 @@ TEST_F(WidgetsTest, APopupSwallowsPressesMeantForWhatLiesUnderIt) {
     EXPECT_EQ(under, 0);
     EXPECT_EQ(closed, 1);
 
+    // For a double click's span after the popup has gone, a stand-in for its dim layer keeps the presses.
     popup.setActive(false);
+    click(corner.node());
+    EXPECT_EQ(under, 0);
+    run(doubleClickSeconds);
     click(corner.node());
     EXPECT_EQ(under, 1);
 }

@@ -94,7 +94,7 @@ TEST_F(PanelAnimationTest, AppearAllOpensInactiveElementsOnceEach) {
 }
 
 // A quick second click on the button that closed a popup presses neither that button again nor what lies under the
-// popup, until the popup has gone. Opened again, the card takes presses as before.
+// popup, until a double click's span after the popup has gone. Opened again, the card takes presses as before.
 TEST_F(PanelAnimationTest, AClosingPopupKeepsThePressesAimedAtItUntilItHasGone) {
     int underneath = 0, closings = 0;
     const auto [popup, close] = popupOverATarget(canvas, underneath);
@@ -115,6 +115,10 @@ TEST_F(PanelAnimationTest, AClosingPopupKeepsThePressesAimedAtItUntilItHasGone) 
         EXPECT_EQ(closings, opening);
         EXPECT_EQ(underneath, opening - 1);
         popup.setActive(false);
+        run(doubleClickSeconds - 0.05f);
+        click(close);
+        EXPECT_EQ(underneath, opening - 1);
+        run(0.1f);
         click(close);
         EXPECT_EQ(underneath, opening);
     }

@@ -18,7 +18,6 @@ float read(const Node& node, Property property) {
     case Property::ScaleX: return node.scale().x;
     case Property::ScaleY: return node.scale().y;
     case Property::Alpha: return node.alpha;
-    case Property::Pressable: return node.blocksPointer ? 1 : 0;
     case Property::Active: break;
     }
     return node.active() ? 1 : 0;
@@ -33,12 +32,11 @@ void write(Node& node, Property property, float value) {
     case Property::ScaleY: node.setScale({node.scale().x, value}); break;
     case Property::Alpha: node.alpha = value; break;
     case Property::Active: node.setActive(value > 0.5f); break;
-    case Property::Pressable: node.blocksPointer = value > 0.5f; break;
     }
 }
 
 bool isStep(Property property) {
-    return property == Property::Active || property == Property::Pressable;
+    return property == Property::Active;
 }
 
 bool isOffset(Property property) {
@@ -82,6 +80,7 @@ void Animator::play(std::string_view state, bool loop) {
     ++take_;
     bind();
     pose();
+    if (!onPlay.empty()) onPlay.emit(state_);
 }
 
 void Animator::reset() {

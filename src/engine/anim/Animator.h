@@ -47,6 +47,8 @@ public:
     Signal<const std::string&> onEvent;
     /// With the name of the state, each time it has played through.
     Signal<const std::string&> onComplete;
+    /// With the name of the state, each time it starts.
+    Signal<const std::string&> onPlay;
 
 private:
     struct Channel {

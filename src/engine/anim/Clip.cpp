@@ -13,11 +13,6 @@ Clip& Clip::active(std::string path, Curve curve) {
     return track(std::move(path), Property::Active, std::move(curve));
 }
 
-Clip& Clip::pressable(std::string path, Curve curve) {
-    for (Keyframe& key : curve.keys) key.ease = Ease::Step;
-    return track(std::move(path), Property::Pressable, std::move(curve));
-}
-
 Clip& Clip::event(float time, std::string name) {
     duration = std::max(duration, time);
     events.insert(std::ranges::upper_bound(events, time, {}, &Event::time), {time, std::move(name)});

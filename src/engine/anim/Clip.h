@@ -13,7 +13,7 @@ namespace spellbough {
 /// Positions and rotations are offsets from the pose the node had when first animated; the rest are absolute.
 /// The clip lasts until its last keyframe or event.
 struct Clip {
-    enum class Property { X, Y, Rotation, ScaleX, ScaleY, Alpha, Active, Pressable };
+    enum class Property { X, Y, Rotation, ScaleX, ScaleY, Alpha, Active };
     struct Track {
         std::string path;
         Property property;
@@ -36,8 +36,6 @@ struct Clip {
     Clip& alpha(std::string path, Curve curve) { return track(std::move(path), Property::Alpha, std::move(curve)); }
     /// The node is active from a keyframe of 1 until one of 0.
     Clip& active(std::string path, Curve curve);
-    /// The node takes presses from a keyframe of 1 until one of 0: see `Node::blocksPointer`.
-    Clip& pressable(std::string path, Curve curve);
     Clip& track(std::string path, Property property, Curve curve);
     Clip& event(float time, std::string name);
     Clip& loop();

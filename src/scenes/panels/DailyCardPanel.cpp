@@ -141,11 +141,10 @@ void buildRewardButtons(Node& stage, Panel& panel) {
         collect.node().setActive(true);
         done.node().setActive(false);
     });
-    panel.collected.connect(panel, [&panel, &collect, &done](const DailyGiftOneDay&) {
+    panel.collected.connect(panel, [&collect, &done](const DailyGiftOneDay&) {
         collect.node().setActive(false);
-        done.node().blocksPointer = false;
         growIn(done.node(), doneGrowingSeconds);
-        panel.after(doneGrowingSeconds, [&done] { done.node().blocksPointer = true; });
+        takePressesOnceIn(done.node(), doneGrowingSeconds);
     });
 }
 

@@ -9,6 +9,8 @@
 #include "menus/GoldController.h"
 #include "menus/GoldFlyUIControl.h"
 #include "menus/ListGroupController.h"
+#include "menus/MainUIController.h"
+#include "menus/PanelChange.h"
 #include "menus/QuestController.h"
 #include "menus/RankController.h"
 #include "menus/SettingController.h"
@@ -58,6 +60,13 @@ void addMenuPanels(const MenuParts& menu) {
     for (const Component* popup : std::initializer_list<const Component*>{
              switcher.DailyGiftController.get(), switcher.GoldController.get(), switcher.RateController.get()})
         popups.watch(popup->node());
+    // What comes up by itself also waits for the panels that the player opens.
+    for (const Component* panel :
+         std::initializer_list<const Component*>{switcher.QuestController.get(), switcher.SettingController.get(),
+                                                 switcher.ShopController.get(), dailyCard.dicDaily.get()})
+        popups.watch(panel->node());
+    // And for the screen under them to come back.
+    popups.holdWhile([&main = menu.main] { return main.isOpening() || panelChange::isUnderWay(); });
 }
 
 void addWordScenePanels(Node& popups, UIGamePlayController& display, BoardLinks& links, Color accent) {

@@ -3,6 +3,7 @@
 #include "core/Records.h"
 #include "core/SoundController.h"
 #include "scenes/widgets/Widgets.h"
+#include "toolkit/PopupMotion.h"
 
 namespace spellbough {
 namespace {
@@ -50,7 +51,8 @@ ListTreeController& buildTreePicker(Node& canvas) {
     outside.add<Image>(palette::dim.withAlpha(0.3f));
     outside.add<Button>().onClick(picker, &ListTreeController::pressOutside);
     autoplay(outside, clips::fadeIn());
-    picker.whileOpen = outside;
+    keepPressesAfterGone(outside);
+    picker.whileOpen = outside.setActive(false);
 
     Node& row = pinned(root, "row", anchor::topLeft, {cornerInset + 10, -260});
     // The strip's left end is always off the screen.

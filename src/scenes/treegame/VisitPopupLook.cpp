@@ -7,6 +7,7 @@
 #include "scenes/treegame/TreePickerLook.h"
 #include "scenes/widgets/GiftArt.h"
 #include "scenes/widgets/Widgets.h"
+#include "toolkit/PopupMotion.h"
 #include "tree/RewardHub.h"
 #include "tree/TreeEvents.h"
 #include "tree/TreeGenerator.h"
@@ -114,8 +115,7 @@ Animator& animate(Node& root) {
     const Clip opening = Clip()
                              .alpha("dim", {{0, 0}, {0.3f, 1}})
                              .alpha("card", {{0, 0}, {0.2f, 1}})
-                             .scale("card", {{0, 0.7f}, {grown, 1, Ease::OutBack}})
-                             .pressable("card", {{0, 0}, {grown, 1}});
+                             .scale("card", {{0, 0.7f}, {grown, 1, Ease::OutBack}});
     // The popup stays active for a second after this begins, but must not swallow presses for that long.
     const Clip closing = Clip()
                              .alpha("dim", {{0, 1}, {0.35f, 0}})
@@ -129,6 +129,7 @@ Animator& animate(Node& root) {
     animator.add("OpenNext", withHeader(Clip(opening).event(0, "opened"), true));
     animator.add("Close", withHeader(closing, false)).add("CloseNext", withHeader(closing, true));
     animator.onEvent.connect([](const std::string&) { SoundController::playOnce(&SoundClips::UIPopup); });
+    takePressesAsPlayed(animator, root.at("card"), grown, {"Open", "OpenNext"});
     return animator;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/ui/PointerTarget.h"
 #include "scenes/widgets/Basics.h"
 #include "scenes/widgets/Layout.h"
+#include "toolkit/PopupMotion.h"
 
 namespace spellbough::widgets {
 namespace {
@@ -31,6 +32,7 @@ Node& dimLayer(Node& parent) {
     Node& dim = parent.addChild("dim").stretch(-600);
     dim.add<Image>(palette::dim);
     dim.add<PointerTarget>();
+    keepPressesAfterGone(dim);
     return dim;
 }
 
@@ -55,14 +57,14 @@ Animator& animatePopup(Node& root) {
     animator.add("Show", Clip()
                              .alpha("dim", {{0, 0}, {0.25f, 1}})
                              .alpha(sheet, {{0, 0}, {0.18f, 1}})
-                             .scale(sheet, {{0, 0.8f}, {0.35f, 1, Ease::OutBack}})
-                             .pressable(sheet, {{0, 0}, {0.35f, 1}}));
+                             .scale(sheet, {{0, 0.8f}, {0.35f, 1, Ease::OutBack}}));
     animator.add("Hide", Clip()
                              .alpha("dim", {{0, 1}, {0.25f, 0}})
                              .alpha(sheet, {{0.08f, 1}, {0.25f, 0}})
                              .scale(sheet, {{0, 1}, {0.25f, 0.8f, Ease::InBack}})
                              .event(0.25f, "hidden"));
     animator.defaultState = "Show";
+    takePressesAsPlayed(animator, root.child(1), 0.35f, {"Show"});
     return animator;
 }
 

@@ -22,8 +22,8 @@ Node& dimLayer(Node& parent);
 Node& card(Node& parent, std::string title, Vec2 position, Vec2 size, Color accent = palette::coral);
 
 /// For a popup whose owner does not tween it: gives the root the real-time states "Show", which plays at each
-/// activation, and "Hide", which ends with the event "hidden". The card takes presses once it has grown in; until then
-/// the dim layer takes them.
+/// activation, and "Hide", which ends with the event "hidden". The card takes presses once it has grown in, and none
+/// from the moment it begins to hide; meanwhile the dim layer takes them.
 Animator& animatePopup(Node& root);
 
 } // namespace spellbough::widgets
