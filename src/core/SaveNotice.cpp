@@ -122,6 +122,7 @@ void SaveNotice::shrink() {
     shrunk = true;
     card->setActive(false);
     badge->setActive(true);
+    findTexts();
     placeBadge();
 }
 
