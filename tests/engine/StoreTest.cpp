@@ -432,6 +432,40 @@ TEST(Store, SavesTheSessionOnceASaveThatWasReadOnlyAtTheStartCanBeWritten) {
     EXPECT_EQ(saved.getInt("hints"), 2);
 }
 
+// A session that could only read leaves the shared-memory file as read-only as the save was.
+TEST(Store, WritesOnceTheSaveCanBeWrittenAfterASessionThatCouldOnlyRead) {
+    namespace fs = std::filesystem;
+    const TempFolder folder;
+    const auto dieWithAWaitingLog = [&] {
+        Store store(folder.path());
+        store.setInt("gold", 200);
+        raise(SIGKILL);
+    };
+    EXPECT_EXIT(dieWithAWaitingLog(), testing::KilledBySignal(SIGKILL), "");
+    fs::remove(folder.path() / "save.db-shm");
+    fs::permissions(folder.path(), fs::perms{0755});
+    giveToNobody(folder.path());
+    const std::vector<fs::path> files{folder.path() / "save.db", folder.path() / "save.db-wal"};
+    for (const auto& file : files) {
+        giveToNobody(file);
+        fs::permissions(file, fs::perms{0444});
+    }
+    const auto readThenWriteAsNobody = [&] {
+        becomeNobody();
+        {
+            const Store readOnly(folder.path());
+            if (readOnly.refusal() != Store::Refusal::cannotWrite || readOnly.getInt("gold") != 200) _exit(3);
+        }
+        for (const auto& file : files) fs::permissions(file, fs::perms{0644});
+        Store store(folder.path());
+        // On the normal connection, not the exclusive one that would stand in.
+        if (access((folder.path() / "save.db-shm").c_str(), W_OK) != 0) _exit(4);
+        _exit(store.refusal() == Store::Refusal::none && store.setInt("gold", 300) ? 0 : 5);
+    };
+    EXPECT_EXIT(readThenWriteAsNobody(), testing::ExitedWithCode(0), "");
+    EXPECT_EQ(Store(folder.path()).getInt("gold"), 300);
+}
+
 // Where the shared-memory file cannot be made, the exclusive connection saves meanwhile, with the same small log.
 TEST(Store, TheExclusiveConnectionKeepsItsLogSmallAndGivesWayToTheNormalOne) {
     namespace fs = std::filesystem;

@@ -138,19 +138,17 @@ private:
 /// One connection with its prepared statements.
 class Store::Database {
 public:
-    /// The best connection to be had: the normal one, then one in exclusive mode with the same settings, then one that
-    /// only reads, then one that forgets; none where the only one to be had would read the save without the newest
-    /// changes in its log. `why` tells what kept the normal one from saving.
+    /// The best connection to be had, with no other open on the file: the normal one, then one in exclusive mode with
+    /// the same settings, then one that only reads, then one that forgets; none where the only one to be had would read
+    /// the save without the newest changes in its log. `why` tells what kept the normal one from saving.
     static std::unique_ptr<Database> open(const fs::path& file, Refusal& why, bool quiet) {
-        auto normal = openForWriting(file, why, quiet, durable);
-        if (normal && normal->onlyReads && holdsALockedIndex(file)) {
+        if (holdsALockedIndex(file)) {
             // Made by a connection that could only read, it would keep every later one from writing. It holds only an
-            // index of the log, which the next connection makes again, and no other copy of the game has it open.
-            normal.reset();
+            // index of the log, which the next connection makes again, and no connection has it open.
             std::error_code ignored;
             fs::remove(indexOf(file), ignored);
-            normal = openForWriting(file, why, quiet, durable);
         }
+        auto normal = openForWriting(file, why, quiet, durable);
         if (normal && !normal->onlyReads) return normal;
         // Exclusive mode keeps the log's index in memory, so it needs no shared-memory file. It must have the file to
         // itself.
