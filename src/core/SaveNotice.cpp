@@ -64,9 +64,15 @@ void SaveNotice::onLateUpdate(float) {
     if (!shown || refusal != seen) show(refusal);
     seen = refusal;
     const float elapsed = engine().time.realDelta;
-    if (!shrunk && (secondsLeft -= elapsed) <= 0) shrink();
-    if (std::exchange(changesSeen, PointerTarget::changes()) != changesSeen) secondsToLook = 0;
-    if (secondsToLook >= 0 && (secondsToLook -= elapsed) <= 0) look();
+    secondsLeft -= elapsed;
+    if (!shrunk && secondsLeft <= 0) shrink();
+    if (const std::uint64_t changes = PointerTarget::changes(); changes != changesSeen) {
+        changesSeen = changes;
+        secondsToLook = 0;
+    }
+    if (secondsToLook < 0) return;
+    secondsToLook -= elapsed;
+    if (secondsToLook <= 0) look();
 }
 
 void SaveNotice::look() {
