@@ -119,9 +119,12 @@ constexpr double retrySeconds = 3;
 /// system lets go of it however the process ends.
 class Store::FolderLock {
 public:
-    explicit FolderLock(const fs::path& folder) : descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    /// `notMade` tells why the folder could not be made, where it could not.
+    FolderLock(const fs::path& folder, const std::error_code& notMade)
+        : descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
         if (descriptor < 0)
-            throw FileError(fmt::format("cannot use {} as the data folder: {}", folder.string(), std::strerror(errno)),
+            throw FileError(fmt::format("cannot use {} as the data folder: {}", folder.string(),
+                                        errno == ENOENT && notMade ? notMade.message() : std::strerror(errno)),
                             "Cannot use the folder below as the data folder", folder);
         if (flock(descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
         close(descriptor);
@@ -286,9 +289,9 @@ private:
 Store::Store() : database(Database::inMemory()) {}
 
 Store::Store(const fs::path& folder) : file(folder / "save.db") {
-    std::error_code reportedByTheLock;
-    fs::create_directories(folder, reportedByTheLock);
-    lock = std::make_unique<FolderLock>(folder);
+    std::error_code notMade;
+    fs::create_directories(folder, notMade);
+    lock = std::make_unique<FolderLock>(folder, notMade);
     // A session that started from less than the newest state would write that over the save once it could.
     for (const char* companion : {"", "-wal", "-shm"}) {
         const fs::path part = file.string() + companion;
