@@ -273,26 +273,34 @@ TEST(Store, AStoreThatStartedOnAFullDiskSavesTheSessionOnceThereIsRoom) {
     EXPECT_EQ(onDisk(folder)->getInt("hints"), 1);
 }
 
+// With a save in the folder, it plays from that meanwhile, and the file is open once after it opens for writing.
 TEST(Store, AStoreThatStartedInAFolderItCouldNotWriteSavesTheSessionOnceItCan) {
     namespace fs = std::filesystem;
-    const TempFolder parent;
-    const auto folder = parent.path() / "data";
-    create_directory(folder);
-    fs::permissions(parent.path(), fs::perms{0755});
-    if (getuid() == 0 && chown(folder.c_str(), nobody, nobody) != 0) FAIL();
-    fs::permissions(folder, fs::perms{0555});
-    const auto playAsNobody = [&] {
-        if (getuid() == 0 && setuid(nobody) != 0) _exit(2);
-        Store store(folder);
-        store.setInt("gold", 300);
-        const double now = playFor(store, 0, 10);
-        if (store.refusal() != Store::Refusal::cannotWrite) _exit(3);
-        fs::permissions(folder, fs::perms::owner_all);
-        playFor(store, now, 3.5);
-        raise(SIGKILL);
-    };
-    EXPECT_EXIT(playAsNobody(), testing::KilledBySignal(SIGKILL), "");
-    EXPECT_EQ(Store(folder).getInt("gold"), 300);
+    for (const bool withASave : {false, true}) {
+        const TempFolder parent;
+        const auto folder = parent.path() / "data";
+        create_directory(folder);
+        if (withASave) Store(folder).setInt("hints", 2);
+        fs::permissions(parent.path(), fs::perms{0755});
+        giveToNobody(folder);
+        if (withASave) giveToNobody(folder / "save.db");
+        fs::permissions(folder, fs::perms{0555});
+        const auto playAsNobody = [&] {
+            becomeNobody();
+            Store store(folder);
+            store.setInt("gold", 300);
+            const double now = playFor(store, 0, 10);
+            if (store.refusal() != Store::Refusal::cannotWrite) _exit(3);
+            fs::permissions(folder, fs::perms::owner_all);
+            playFor(store, now, 3.5);
+            if (timesOpen(folder / "save.db") != 1) _exit(4);
+            raise(SIGKILL);
+        };
+        EXPECT_EXIT(playAsNobody(), testing::KilledBySignal(SIGKILL), "") << withASave;
+        const Store saved(folder);
+        EXPECT_EQ(saved.getInt("gold"), 300);
+        EXPECT_EQ(saved.getInt("hints"), withASave ? 2 : 0);
+    }
 }
 
 TEST(Store, AnExceptionUndoesItsOwnWritesAndKeepsWhatWasPending) {
