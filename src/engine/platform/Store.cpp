@@ -88,8 +88,8 @@ const char* notOpened(Store::Refusal why) {
 constexpr const char* durable = "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA secure_delete = OFF; "
                                 "PRAGMA wal_autocheckpoint = 32; PRAGMA journal_size_limit = 131072";
 // The same, for a disk with no room for the shared-memory file. The mode must be set before the file is first read.
-constexpr const char* exclusively = "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = "
-                                    "FULL; PRAGMA secure_delete = OFF; "
+constexpr const char* exclusively = "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; "
+                                    "PRAGMA synchronous = FULL; PRAGMA secure_delete = OFF; "
                                     "PRAGMA wal_autocheckpoint = 32; PRAGMA journal_size_limit = 131072";
 
 fs::path logOf(const fs::path& file) {
