@@ -190,6 +190,12 @@ void validate(const UserData& player) {
     require(player.CurrentLevelHienTai > 0, "CurrentLevelHienTai must be above 0");
 }
 
+// Every save holds the levels of at least the first group; an empty list would start the player again at level 1.
+void validate(const DataLevelGame& levels) {
+    require(!levels.ListGroup.empty(), "ListGroup must not be empty");
+    for (const GroupData& group : levels.ListGroup) require(!group.ListLevel.empty(), "ListLevel must not be empty");
+}
+
 void validate(const DailyGiftGame& gift) {
     require(gift.CurrentDay >= 1, "CurrentDay must be 1 or more");
     require(!gift.ListDailyGift.empty(), "ListDailyGift must not be empty");
@@ -203,6 +209,14 @@ void validate(const ListTree& trees) {
         for (int giftIndex = 0; const GiftTree& gift : tree.ListGift)
             require(gift.ID == giftIndex++, "a gift's ID must be its index");
     }
+}
+
+// What can be read in place of a value that no play could have stored.
+void mend(auto&) {}
+
+void mend(CurrentLevel& level) {
+    // Knowledge earned in a level is never below none.
+    level.CountKnowledge = std::max(level.CountKnowledge, 0);
 }
 
 } // namespace
@@ -219,6 +233,7 @@ Record recordFromJson(std::string_view text) {
     Record record;
     Reader::read(JsonReader::parse(text, "JSON"), record);
     validate(record);
+    mend(record);
     return record;
 }
 
@@ -231,6 +246,7 @@ ReplayLevels recordFromJson(std::string_view text) {
     } else {
         Reader::read(json, levels);
     }
+    for (CurrentLevel& level : levels) mend(level);
     return levels;
 }
 

@@ -3,7 +3,9 @@
 #include "engine/Engine.h"
 #include "engine/anim/Tween.h"
 #include "engine/render/DrawOrder.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/PointerRouter.h"
+
+#include <algorithm>
 
 namespace spellbough {
 namespace {
@@ -13,15 +15,25 @@ constexpr float fadeSeconds = 0.3f;
 constexpr float rise = 40;
 /// Where the card and the badge may go: from the bottom strip up, one step at a time, the badge at the sides, the
 /// right one first.
-constexpr float badgeInset = 70;
+constexpr float badgeMargin = 28;
 constexpr float badgeStep = 130;
 
-bool coversAControl(const Node& node) {
-    const Rect area = screenBounds(node);
-    for (const Button* button : engine().findAll<Button>()) {
-        if (button->isUsable() && !screenBounds(button->node()).intersection(area).empty()) return true;
+/// While the controls move, as a popup comes in or a list coasts, it looks again this often.
+constexpr float lookAgainSeconds = 0.4f;
+
+bool isWithin(const Node* node, const Node& ancestor) {
+    for (; node; node = node->parent()) {
+        if (node == &ancestor) return true;
     }
     return false;
+}
+
+bool samePlaces(const std::vector<Rect>& one, const std::vector<Rect>& other) {
+    constexpr float nearEnough = 1;
+    return std::ranges::equal(one, other, [](const Rect& a, const Rect& b) {
+        return glm::all(glm::lessThanEqual(glm::abs(a.min - b.min), Vec2(nearEnough))) &&
+               glm::all(glm::lessThanEqual(glm::abs(a.max - b.max), Vec2(nearEnough)));
+    });
 }
 
 } // namespace
@@ -46,14 +58,54 @@ void SaveNotice::onLateUpdate(float) {
     const Store::Refusal refusal = engine().store().refusal();
     if (refusal == Store::Refusal::none) {
         if (shown) hide();
-    } else if (!shown || refusal != seen) {
-        show(refusal);
-    } else if (!shrunk && ((secondsLeft -= engine().time.realDelta) <= 0 || (coversAControl(*card) && !placeCard()))) {
-        shrink();
-    } else if (shrunk && coversAControl(*badge)) {
-        placeBadge();
+        seen = refusal;
+        return;
     }
+    if (!shown || refusal != seen) show(refusal);
     seen = refusal;
+    const float elapsed = engine().time.realDelta;
+    secondsLeft -= elapsed;
+    if (!shrunk && secondsLeft <= 0) shrink();
+    if (const std::uint64_t changes = PointerTarget::changes(); changes != changesSeen) {
+        changesSeen = changes;
+        secondsToLook = 0;
+    }
+    if (secondsToLook < 0) return;
+    secondsToLook -= elapsed;
+    if (secondsToLook <= 0) look();
+}
+
+void SaveNotice::look() {
+    std::swap(controls, controlsBefore);
+    engine().pointers().reachableButtons(controls);
+    secondsToLook = samePlaces(controls, controlsBefore) ? -1 : lookAgainSeconds;
+    if (!shrunk && coversAControl(*card) && !placeCard()) shrink();
+    if (shrunk) {
+        findTexts();
+        if (coversAControl(*badge) || coversAText(*badge)) placeBadge();
+    }
+}
+
+void SaveNotice::findTexts() {
+    constexpr float faintestVisible = 0.05f;
+    texts.clear();
+    drawn.collect(DrawOrder::Of::Graphics);
+    for (const DrawOrder::Pass& pass : drawn.passes()) {
+        for (const DrawOrder::Item& item : drawn.items(pass)) {
+            if (item.alpha < faintestVisible || !item.node->get<Text>() || isWithin(item.node, *notice)) continue;
+            texts.push_back(screenBounds(*item.node));
+        }
+    }
+}
+
+bool SaveNotice::coversAControl(const Node& node) const {
+    const Rect area = screenBounds(node);
+    return std::ranges::any_of(controls, [&](const Rect& control) { return !control.intersection(area).empty(); });
+}
+
+bool SaveNotice::coversAText(const Node& node) const {
+    const Rect area = screenBounds(node);
+    return std::ranges::any_of(texts, [&](const Rect& text) { return !text.intersection(area).empty(); });
 }
 
 void SaveNotice::show(Store::Refusal refusal) {
@@ -61,6 +113,9 @@ void SaveNotice::show(Store::Refusal refusal) {
     secondsLeft = shownSeconds;
     if (std::exchange(shown, true)) return;
     shrunk = false;
+    // What was found while it was away may have moved since.
+    controls.clear();
+    secondsToLook = 0;
     card->setActive(true).setPosition({0, 0});
     badge->setActive(false);
     // Timed in real time, since an advertisement pauses the game.
@@ -73,6 +128,7 @@ void SaveNotice::shrink() {
     shrunk = true;
     card->setActive(false);
     badge->setActive(true);
+    findTexts();
     placeBadge();
 }
 
@@ -90,11 +146,14 @@ bool SaveNotice::placeCard() {
 void SaveNotice::placeBadge() {
     notice->setPosition(restPosition);
     const Vec2 screen = engine().screenSize();
-    const float side = screen.x / 2 - badgeInset;
-    for (float height = 0; height < screen.y; height += badgeStep) {
-        for (const float x : {side, -side}) {
-            badge->setPosition({x, height});
-            if (!coversAControl(*badge)) return;
+    const float side = screen.x / 2 - badge->size().x / 2 - badgeMargin;
+    // Clear of the screen's words as well where it can be, so that it cuts none short.
+    for (const bool clearOfWords : {true, false}) {
+        for (float height = 0; height < screen.y; height += badgeStep) {
+            for (const float x : {side, -side}) {
+                badge->setPosition({x, height});
+                if (!coversAControl(*badge) && (!clearOfWords || !coversAText(*badge))) return;
+            }
         }
     }
     // Nowhere is free: out of the way in the corner, where the screens keep their least used controls.

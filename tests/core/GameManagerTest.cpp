@@ -137,6 +137,8 @@ TEST_F(GameManagerTest, ADamagedRecordIsKeptAsideAndCostsNoOtherRecord) {
         withField(GM::autoSave, "/Gold", "lots"),
         {GM::currentLevelSave, enciphered("[]")},
         {GM::stDataLevel, enciphered(R"({"ListGroup":[{"ListLev)")},
+        {GM::stDataLevel, enciphered(R"({"ListGroup":[]})")},
+        withField(GM::stDataLevel, "/ListGroup/0/ListLevel", Json::array()),
         {GM::stDataLevel,
          enciphered(R"({"ListGroup":)" + std::string(100'000, '[') + std::string(100'000, ']') + R"(,"a":1,"b":2})")},
         withField(GM::stDataQuest, "/ListQuestDaily/0/typeGift", 7),
@@ -160,6 +162,15 @@ TEST_F(GameManagerTest, ADamagedRecordIsKeptAsideAndCostsNoOtherRecord) {
         EXPECT_TRUE(log.contains(backup));
         EXPECT_EQ(GM::currentIDMap, 0);
     }
+}
+
+// No play stores less than no knowledge, which would take knowledge away at the win.
+TEST_F(GameManagerTest, ALevelInProgressWithNegativeKnowledgeReadsAsNone) {
+    const std::string below = R"({"Level":3,"ListIndexWord":[],"CountKnowledge":-7})";
+    world.store().setString(GM::currentLevelSave, *Security::Encrypt(below));
+    world.store().setString(GM::replayLevelSave, *Security::Encrypt("[" + below + "]"));
+    EXPECT_EQ(GM::loadCurrentLevel(), (CurrentLevel{3, {}, 0}));
+    EXPECT_EQ(GM::loadReplayLevels().at(0).CountKnowledge, 0);
 }
 
 TEST_F(GameManagerTest, AMissingLevelInProgressIsMadeAgain) {

@@ -1,12 +1,15 @@
 #include "engine/platform/Store.h"
 
+#include "engine/platform/FileError.h"
 #include "engine/platform/Resources.h"
 #include "support/ErrorOf.h"
 #include "support/FullDisk.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <gmock/gmock.h>
 #include <unistd.h>
 
@@ -32,6 +35,28 @@ double playFor(Store& store, double from, double seconds) {
     constexpr double frame = 1.0 / 60;
     for (double now = from; now < from + seconds; now += frame) store.retryWhenDue(now);
     return from + seconds;
+}
+
+constexpr uid_t nobody = 65534;
+
+/// Run as root, the test plays as another user, to whom the permissions that it sets apply.
+void becomeNobody() {
+    if (getuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0)) _exit(2);
+}
+
+void giveToNobody(const std::filesystem::path& path) {
+    if (getuid() == 0 && chown(path.c_str(), nobody, nobody) != 0) FAIL() << path;
+}
+
+/// How many of the process's open files are `file`.
+int timesOpen(const std::filesystem::path& file) {
+    namespace fs = std::filesystem;
+    int count = 0;
+    for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+        std::error_code gone;
+        if (fs::read_symlink(entry.path(), gone) == fs::absolute(file)) ++count;
+    }
+    return count;
 }
 
 size_t occurrences(const std::string& text, std::string_view part) {
@@ -248,27 +273,34 @@ TEST(Store, AStoreThatStartedOnAFullDiskSavesTheSessionOnceThereIsRoom) {
     EXPECT_EQ(onDisk(folder)->getInt("hints"), 1);
 }
 
+// With a save in the folder, it plays from that meanwhile, and the file is open once after it opens for writing.
 TEST(Store, AStoreThatStartedInAFolderItCouldNotWriteSavesTheSessionOnceItCan) {
     namespace fs = std::filesystem;
-    const TempFolder parent;
-    const auto folder = parent.path() / "data";
-    create_directory(folder);
-    fs::permissions(parent.path(), fs::perms{0755});
-    constexpr uid_t nobody = 65534;
-    if (getuid() == 0 && chown(folder.c_str(), nobody, nobody) != 0) FAIL();
-    fs::permissions(folder, fs::perms{0555});
-    const auto playAsNobody = [&] {
-        if (getuid() == 0 && setuid(nobody) != 0) _exit(2);
-        Store store(folder);
-        store.setInt("gold", 300);
-        const double now = playFor(store, 0, 10);
-        if (store.refusal() != Store::Refusal::cannotWrite) _exit(3);
-        fs::permissions(folder, fs::perms::owner_all);
-        playFor(store, now, 3.5);
-        raise(SIGKILL);
-    };
-    EXPECT_EXIT(playAsNobody(), testing::KilledBySignal(SIGKILL), "");
-    EXPECT_EQ(Store(folder).getInt("gold"), 300);
+    for (const bool withASave : {false, true}) {
+        const TempFolder parent;
+        const auto folder = parent.path() / "data";
+        create_directory(folder);
+        if (withASave) Store(folder).setInt("hints", 2);
+        fs::permissions(parent.path(), fs::perms{0755});
+        giveToNobody(folder);
+        if (withASave) giveToNobody(folder / "save.db");
+        fs::permissions(folder, fs::perms{0555});
+        const auto playAsNobody = [&] {
+            becomeNobody();
+            Store store(folder);
+            store.setInt("gold", 300);
+            const double now = playFor(store, 0, 10);
+            if (store.refusal() != Store::Refusal::cannotWrite) _exit(3);
+            fs::permissions(folder, fs::perms::owner_all);
+            playFor(store, now, 3.5);
+            if (timesOpen(folder / "save.db") != 1) _exit(4);
+            raise(SIGKILL);
+        };
+        EXPECT_EXIT(playAsNobody(), testing::KilledBySignal(SIGKILL), "") << withASave;
+        const Store saved(folder);
+        EXPECT_EQ(saved.getInt("gold"), 300);
+        EXPECT_EQ(saved.getInt("hints"), withASave ? 2 : 0);
+    }
 }
 
 TEST(Store, AnExceptionUndoesItsOwnWritesAndKeepsWhatWasPending) {
@@ -304,7 +336,6 @@ TEST(Store, StillReadsFromAReadOnlyFolder) {
     fs::permissions(folder.path() / "save.db", fs::perms{0444});
     fs::permissions(folder.path(), fs::perms{0555});
     const auto playAsNobody = [&] {
-        constexpr uid_t nobody = 65534;
         if (getuid() == 0 && setuid(nobody) != 0) _exit(2);
         Store store(folder.path());
         const bool kept = store.setInt("gold", 300) || store.refusal() != Store::Refusal::cannotWrite;
@@ -317,6 +348,154 @@ TEST(Store, StillReadsFromAReadOnlyFolder) {
     EXPECT_EXIT(playAsNobody(), testing::ExitedWithCode(0), "Could not save gold");
     fs::permissions(folder.path(), fs::perms::owner_all);
     EXPECT_EQ(Store(folder.path()).getInt("gold"), 200);
+}
+
+// Started on less than the newest state, a session would write that over the save once it could.
+TEST(Store, RefusesToStartOnASaveItCannotRead) {
+    namespace fs = std::filesystem;
+    for (const char* part : {"save.db", "save.db-wal", "save.db-shm"}) {
+        const TempFolder folder;
+        const auto dieWithAWaitingLog = [&] {
+            Store store(folder.path());
+            store.setInt("gold", 5000);
+            raise(SIGKILL);
+        };
+        EXPECT_EXIT(dieWithAWaitingLog(), testing::KilledBySignal(SIGKILL), "");
+        fs::permissions(folder.path(), fs::perms{0755});
+        const auto file = folder.path() / part;
+        const std::string before = resources::readFile(file);
+        fs::permissions(file, fs::perms::none);
+        const auto startAsNobody = [&] {
+            becomeNobody();
+            try {
+                Store store(folder.path());
+            } catch (const FileError& error) {
+                _exit(error.plainWords() == "Cannot read the save file below. Check that it can be read, then start "
+                                            "again" &&
+                              error.file() == file
+                          ? 0
+                          : 3);
+            }
+            _exit(1);
+        };
+        EXPECT_EXIT(startAsNobody(), testing::ExitedWithCode(0), "") << part;
+        fs::permissions(file, fs::perms::owner_read);
+        EXPECT_EQ(resources::readFile(file), before) << part;
+    }
+}
+
+// A killed session's last writes are in the log, whose shared-memory file a copy of the folder left behind.
+TEST(Store, RefusesToStartWhereItCouldReadTheSaveOnlyWithoutItsLog) {
+    namespace fs = std::filesystem;
+    const TempFolder folder;
+    Store(folder.path()).setInt("gold", 200);
+    const auto dieWithAWaitingLog = [&] {
+        Store store(folder.path());
+        store.setInt("gold", 300);
+        raise(SIGKILL);
+    };
+    EXPECT_EXIT(dieWithAWaitingLog(), testing::KilledBySignal(SIGKILL), "");
+    fs::remove(folder.path() / "save.db-shm");
+    for (const char* part : {"save.db", "save.db-wal"}) fs::permissions(folder.path() / part, fs::perms{0444});
+    fs::permissions(folder.path(), fs::perms{0555});
+    const auto startAsNobody = [&] {
+        becomeNobody();
+        try {
+            Store store(folder.path());
+            _exit(store.getInt("gold") == 300 ? 0 : 1);
+        } catch (const FileError& error) {
+            _exit(error.plainWords().starts_with("Cannot read the newest progress") ? 0 : 3);
+        }
+    };
+    EXPECT_EXIT(startAsNobody(), testing::ExitedWithCode(0), "");
+    fs::permissions(folder.path(), fs::perms::owner_all);
+    EXPECT_EQ(Store(folder.path()).getInt("gold"), 300);
+}
+
+// SQLite opens a file that it may not write for reading alone, and only says so when asked.
+TEST(Store, SavesTheSessionOnceASaveThatWasReadOnlyAtTheStartCanBeWritten) {
+    namespace fs = std::filesystem;
+    const TempFolder folder;
+    const auto file = folder.path() / "save.db";
+    Store(folder.path()).setInt("gold", 200);
+    fs::permissions(folder.path(), fs::perms{0755});
+    giveToNobody(folder.path());
+    giveToNobody(file);
+    fs::permissions(file, fs::perms{0444});
+    const auto playAsNobody = [&] {
+        becomeNobody();
+        Store store(folder.path());
+        if (store.refusal() != Store::Refusal::cannotWrite || store.setInt("gold", 300)) _exit(3);
+        const double now = playFor(store, 0, 10);
+        fs::permissions(file, fs::perms{0644});
+        playFor(store, now, 3.5);
+        if (store.refusal() != Store::Refusal::none) _exit(4);
+        if (timesOpen(file) != 1) _exit(5);
+        if (!store.setInt("hints", 2)) _exit(6);
+        raise(SIGKILL);
+    };
+    EXPECT_EXIT(playAsNobody(), testing::KilledBySignal(SIGKILL), "");
+    const Store saved(folder.path());
+    EXPECT_EQ(saved.getInt("gold"), 300);
+    EXPECT_EQ(saved.getInt("hints"), 2);
+}
+
+// A session that could only read leaves the shared-memory file as read-only as the save was.
+TEST(Store, WritesOnceTheSaveCanBeWrittenAfterASessionThatCouldOnlyRead) {
+    namespace fs = std::filesystem;
+    const TempFolder folder;
+    const auto dieWithAWaitingLog = [&] {
+        Store store(folder.path());
+        store.setInt("gold", 200);
+        raise(SIGKILL);
+    };
+    EXPECT_EXIT(dieWithAWaitingLog(), testing::KilledBySignal(SIGKILL), "");
+    fs::remove(folder.path() / "save.db-shm");
+    fs::permissions(folder.path(), fs::perms{0755});
+    giveToNobody(folder.path());
+    const std::vector<fs::path> files{folder.path() / "save.db", folder.path() / "save.db-wal"};
+    for (const auto& file : files) {
+        giveToNobody(file);
+        fs::permissions(file, fs::perms{0444});
+    }
+    const auto readThenWriteAsNobody = [&] {
+        becomeNobody();
+        {
+            const Store readOnly(folder.path());
+            if (readOnly.refusal() != Store::Refusal::cannotWrite || readOnly.getInt("gold") != 200) _exit(3);
+        }
+        for (const auto& file : files) fs::permissions(file, fs::perms{0644});
+        Store store(folder.path());
+        // On the normal connection, not the exclusive one that would stand in.
+        if (access((folder.path() / "save.db-shm").c_str(), W_OK) != 0) _exit(4);
+        _exit(store.refusal() == Store::Refusal::none && store.setInt("gold", 300) ? 0 : 5);
+    };
+    EXPECT_EXIT(readThenWriteAsNobody(), testing::ExitedWithCode(0), "");
+    EXPECT_EQ(Store(folder.path()).getInt("gold"), 300);
+}
+
+// Where the shared-memory file cannot be made, the exclusive connection saves meanwhile, with the same small log.
+TEST(Store, TheExclusiveConnectionKeepsItsLogSmallAndGivesWayToTheNormalOne) {
+    namespace fs = std::filesystem;
+    const TempFolder folder;
+    const auto file = folder.path() / "save.db";
+    const auto index = folder.path() / "save.db-shm";
+    Store(folder.path()).setInt("gold", 200);
+    create_directory(index);
+    const auto logSize = [&] { return fs::exists(file.string() + "-wal") ? fs::file_size(file.string() + "-wal") : 0; };
+    Store store(folder.path());
+    for (int turn = 0; turn < 20; ++turn)
+        EXPECT_TRUE(store.setString("levels", std::string(300'000, static_cast<char>('a' + turn))));
+    EXPECT_LT(logSize(), 2 * fs::file_size(file));
+    EXPECT_EQ(store.refusal(), Store::Refusal::none);
+
+    fs::remove(index);
+    playFor(store, 0, 3.5);
+    EXPECT_TRUE(fs::is_regular_file(index));
+    EXPECT_EQ(timesOpen(file), 1);
+    EXPECT_TRUE(store.setInt("gold", 300));
+    EXPECT_EQ(onDisk(folder)->getInt("gold"), 300);
+    EXPECT_EQ(onDisk(folder)->getString("levels"), std::string(300'000, 'a' + 19));
 }
 
 TEST(Store, MovesEveryDamagedFileAsideAndDeletesNone) {
@@ -353,6 +532,25 @@ TEST(Store, RefusesASecondCopyAndAnUnusableFolder) {
     const Store first(folder.path());
     EXPECT_THAT(errorOf([&] { Store second(folder.path()); }), HasSubstr("another copy"));
     EXPECT_THAT(errorOf([&] { Store inFile(folder.write("file", "") / "data"); }), HasSubstr("cannot use"));
+    EXPECT_THAT(errorOf([&] { Store inFile(folder.write("file", "")); }), HasSubstr(std::strerror(ENOTDIR)));
+}
+
+// A log line that cannot be written stands for anything that fails as a store closes or a transaction ends.
+TEST(Store, ClosingAndEndingATransactionLetNoExceptionOut) {
+    const TempFolder folder;
+    const auto failEveryWay = [&] {
+        log::redirect([](log::Level, std::string_view) { throw std::runtime_error("the log is gone"); });
+        {
+            Store store(folder.path());
+            store.pretend(Store::Refusal::cannotWrite);
+            {
+                const Transaction together(store);
+                store.setInt("gold", 300);
+            }
+        }
+        _exit(0);
+    };
+    EXPECT_EXIT(failEveryWay(), testing::ExitedWithCode(0), "");
 }
 
 } // namespace

@@ -291,21 +291,24 @@ TEST_F(CardOnAFullDisk, WhatWaitsReachesTheDiskWithinSecondsOfRoomComingBack) {
     EXPECT_EQ(gold(), withHint);
 }
 
+/// The controls within a press's reach that the notice, as it is now, covers.
+std::vector<std::string> controlsUnderTheNotice(const Driver& player) {
+    const SaveNotice& notice = *engine().findAll<SaveNotice>().at(0);
+    const Rect shown = screenBounds(notice.card->activeInHierarchy() ? *notice.card : *notice.badge);
+    std::vector<std::string> covered;
+    for (const Button* button : engine().findAll<Button>()) {
+        if (player.canTap(button->name()) && !screenBounds(button->node()).intersection(shown).empty())
+            covered.push_back(button->name());
+    }
+    return covered;
+}
+
 // The level browser's group selector runs along the bottom, where the notice first comes up.
 class NoticeOverTheBrowser : public Journey, public testing::WithParamInterface<glm::ivec2> {
 protected:
     NoticeOverTheBrowser() : Journey(GetParam()) {}
 
-    static std::vector<std::string> coveredControls() {
-        const SaveNotice& notice = *engine().findAll<SaveNotice>().at(0);
-        const Rect shown = screenBounds(notice.card->activeInHierarchy() ? *notice.card : *notice.badge);
-        std::vector<std::string> covered;
-        for (const Button* button : engine().findAll<Button>()) {
-            if (button->isUsable() && !screenBounds(button->node()).intersection(shown).empty())
-                covered.push_back(button->name());
-        }
-        return covered;
-    }
+    std::vector<std::string> coveredControls() const { return controlsUnderTheNotice(player); }
 };
 
 TEST_P(NoticeOverTheBrowser, StaysWhileWritesWaitAndCoversNoControl) {
@@ -330,6 +333,55 @@ TEST_P(NoticeOverTheBrowser, StaysWhileWritesWaitAndCoversNoControl) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, NoticeOverTheBrowser,
                          testing::Values(glm::ivec2{540, 960}, glm::ivec2{720, 1280}, glm::ivec2{1080, 1920}));
+
+// Wherever a write is first refused, the player reads that progress is not being kept: on the card while it has a place
+// that covers no control within reach, and on the badge after it.
+class NoticeInWords : public Journey, public testing::WithParamInterface<std::string> {
+protected:
+    NoticeInWords() : Journey({540, 960}) {}
+
+    void goTo(const std::string& screen) {
+        if (screen == "menu") return;
+        if (screen == "daily card over the browser") return backToTheBrowserUnderANewDaysCard();
+        press("_btnPlay");
+        ASSERT_TRUE(reaches(ObjectTag::SceneGamePlay));
+        player.wait(1.5f);
+        if (screen == "browser") {
+            press("_btnBackToMenu");
+            ASSERT_TRUE(arrivesAt("_btnSwapGroup:6"));
+        } else if (screen == "tree") {
+            press("_btnKnowledge");
+            ASSERT_TRUE(reaches(ObjectTag::SceneKnowlegest));
+            player.wait(2);
+        }
+    }
+    bool readsThatNothingIsKept() const {
+        return player.shows(SaveNotice::headline) || player.shows(SaveNotice::badgeText);
+    }
+};
+
+TEST_P(NoticeInWords, ReachThePlayerOnEveryScreen) {
+    const LogCapture log;
+    player.put("isEnbleTutorialTree", false);
+    launchAt(3);
+    goTo(GetParam());
+    // A large record stands for whatever the screen writes.
+    engine().store().pretend(Store::Refusal::diskFull, 1'000);
+    EXPECT_FALSE(engine().store().setString("probe", std::string(400'000, 'x')));
+    for (const float seconds : {0.5f, 1.f, 10.f}) {
+        player.wait(seconds);
+        EXPECT_TRUE(readsThatNothingIsKept()) << seconds;
+        EXPECT_EQ(controlsUnderTheNotice(player), std::vector<std::string>{}) << seconds;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, NoticeInWords,
+                         testing::Values("menu", "word scene", "browser", "daily card over the browser", "tree"),
+                         [](const auto& screen) {
+                             std::string name = screen.param;
+                             std::erase(name, ' ');
+                             return name;
+                         });
 
 TEST_F(PanelsJourney, TheMenusShopPaysForEachVideoWatchedToItsEnd) {
     launchAt(8);

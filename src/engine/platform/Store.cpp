@@ -4,6 +4,7 @@
 #include "engine/platform/Log.h"
 
 #include <cerrno>
+#include <cstring>
 #include <exception>
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -82,6 +83,33 @@ const char* notOpened(Store::Refusal why) {
     return why == Store::Refusal::diskFull ? fullDisk : "the save file is not open for writing";
 }
 
+// Freed pages are left as they are rather than zeroed, which would write a large record twice. The log is folded back
+// into the file every few dozen pages and then cut back, so that it never takes much room.
+constexpr const char* durable = "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA secure_delete = OFF; "
+                                "PRAGMA wal_autocheckpoint = 32; PRAGMA journal_size_limit = 131072";
+// The same, for a disk with no room for the shared-memory file. The mode must be set before the file is first read.
+constexpr const char* exclusively = "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; "
+                                    "PRAGMA synchronous = FULL; PRAGMA secure_delete = OFF; "
+                                    "PRAGMA wal_autocheckpoint = 32; PRAGMA journal_size_limit = 131072";
+
+fs::path logOf(const fs::path& file) {
+    return file.string() + "-wal";
+}
+
+fs::path indexOf(const fs::path& file) {
+    return file.string() + "-shm";
+}
+
+/// For a destructor, which must not let an exception out, even one of the log's.
+template <class... Args>
+void logQuietly(fmt::format_string<Args...> format, Args&&... args) noexcept {
+    try {
+        log::error(format, std::forward<Args>(args)...);
+    } catch (...) {
+        // Nothing is left to tell it with.
+    }
+}
+
 /// How often what waits is tried again.
 constexpr double retrySeconds = 3;
 
@@ -91,9 +119,12 @@ constexpr double retrySeconds = 3;
 /// system lets go of it however the process ends.
 class Store::FolderLock {
 public:
-    explicit FolderLock(const fs::path& folder) : descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    /// `notMade` tells why the folder could not be made, where it could not.
+    FolderLock(const fs::path& folder, const std::error_code& notMade)
+        : descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
         if (descriptor < 0)
-            throw FileError(fmt::format("cannot use {} as the data folder", folder.string()),
+            throw FileError(fmt::format("cannot use {} as the data folder: {}", folder.string(),
+                                        errno == ENOENT && notMade ? notMade.message() : std::strerror(errno)),
                             "Cannot use the folder below as the data folder", folder);
         if (flock(descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
         close(descriptor);
@@ -110,44 +141,77 @@ private:
 /// One connection with its prepared statements.
 class Store::Database {
 public:
-    /// The best connection to be had: writable, then read-only, then one that forgets. `why` tells what kept the first
-    /// from opening.
-    static std::unique_ptr<Database> open(const fs::path& file, Refusal& why) {
-        if (auto database = openForWriting(file, why, false)) return database;
-
-        // Exclusive mode needs no shared-memory file, and an immutable file needs no write-ahead log either.
-        if (auto fallback = std::make_unique<Database>(uriOf(file, "?mode=rw"), "PRAGMA locking_mode = EXCLUSIVE");
-            fallback->status == SQLITE_OK)
-            return fallback;
-        auto readOnly =
-            std::make_unique<Database>(uriOf(file, "?immutable=1&mode=ro"), "PRAGMA locking_mode = EXCLUSIVE");
-        if (readOnly->status == SQLITE_OK) return forReading(std::move(readOnly));
-        log::error("Progress will not be kept until {} can be written", file.string());
+    /// The best connection to be had, with no other open on the file: the normal one, then one in exclusive mode with
+    /// the same settings, then one that only reads, then one that forgets; none where the only one to be had would read
+    /// the save without the newest changes in its log. `why` tells what kept the normal one from saving.
+    static std::unique_ptr<Database> open(const fs::path& file, Refusal& why, bool quiet) {
+        if (holdsALockedIndex(file)) {
+            // Made by a connection that could only read, it would keep every later one from writing. It holds only an
+            // index of the log, which the next connection makes again, and no connection has it open.
+            std::error_code ignored;
+            fs::remove(indexOf(file), ignored);
+        }
+        auto normal = openForWriting(file, why, quiet, durable);
+        if (normal && !normal->onlyReads) return normal;
+        // Exclusive mode keeps the log's index in memory, so it needs no shared-memory file. It must have the file to
+        // itself.
+        const bool normalReads = normal != nullptr;
+        normal.reset();
+        Refusal readOnly = why;
+        if (auto exclusive = openForWriting(file, readOnly, true, exclusively)) {
+            exclusive->exclusive = !exclusive->onlyReads;
+            if (!exclusive->exclusive) why = readOnly;
+            return exclusive;
+        }
+        if (normalReads)
+            if (auto reading = openForWriting(file, why, true, durable)) return reading;
+        // An immutable file needs neither, but it is read without its log.
+        std::error_code noLog;
+        if (const auto logSize = fs::file_size(logOf(file), noLog); !noLog && logSize > 0) return nullptr;
+        auto immutable = std::make_unique<Database>(uriOf(file, "?immutable=1&mode=ro"), "");
+        if (immutable->status == SQLITE_OK) return forReading(std::move(immutable));
+        if (!quiet) log::error("Progress will not be kept until {} can be written", file.string());
         return forReading(inMemory());
     }
 
-    /// The connection that saves, or none. A file that is not a sound database is moved aside.
-    static std::unique_ptr<Database> openForWriting(const fs::path& file, Refusal& why, bool quiet) {
-        // Freed pages are left as they are rather than zeroed, which would write a large record twice. The log is
-        // folded back into the file every few dozen pages and then cut back, so that it never takes much room.
-        constexpr const char* durable = "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA secure_delete = "
-                                        "OFF; PRAGMA wal_autocheckpoint = 32; PRAGMA journal_size_limit = 131072";
-        auto database = std::make_unique<Database>(uriOf(file, ""), durable);
+    /// The save file can be written, but its shared-memory file cannot.
+    static bool holdsALockedIndex(const fs::path& file) {
+        return access(file.c_str(), W_OK) == 0 && access(indexOf(file).c_str(), F_OK) == 0 &&
+               access(indexOf(file).c_str(), W_OK) != 0;
+    }
+
+    /// A connection with these settings that may save, or none. A file that is not a sound database is moved aside.
+    /// SQLite opens a file that the system will not let it write for reading alone, and says so only when asked.
+    static std::unique_ptr<Database> openForWriting(const fs::path& file, Refusal& why, bool quiet,
+                                                    const char* settings) {
+        auto database = std::make_unique<Database>(uriOf(file, ""), settings);
         std::error_code missing;
         if (database->status == SQLITE_NOTADB || database->status == SQLITE_CORRUPT ||
             fs::is_directory(file, missing)) {
             sqlite3_db_config(database->connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
             database.reset();
             moveAside(file, quiet);
-            database = std::make_unique<Database>(uriOf(file, ""), durable);
+            database = std::make_unique<Database>(uriOf(file, ""), settings);
         }
-        if (database->status == SQLITE_OK) return database;
-        why = causeOf(database->status, database->statusErrno);
-        if (!quiet) log::error("Cannot open {} for saving: {}", file.string(), sqlite3_errstr(database->status));
-        return nullptr;
+        if (database->status != SQLITE_OK) {
+            why = causeOf(database->status, database->statusErrno);
+            if (!quiet) log::error("Cannot open {} for saving: {}", file.string(), sqlite3_errstr(database->status));
+            return nullptr;
+        }
+        if (sqlite3_db_readonly(database->connection, "main") == 1 || !database->canWrite()) {
+            why = Refusal::cannotWrite;
+            if (!quiet) log::error("Cannot open {} for saving: the file cannot be written", file.string());
+            database->onlyReads = true;
+        }
+        return database;
     }
 
     static std::unique_ptr<Database> inMemory() { return std::make_unique<Database>(":memory:", ""); }
+
+    static std::unique_ptr<Database> forReading(std::unique_ptr<Database> database) {
+        database->onlyReads = true;
+        return database;
+    }
 
     Database(const std::string& uri, const char* pragmas) {
         constexpr int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI;
@@ -184,11 +248,19 @@ public:
     }
 
     const char* lastError() const { return sqlite3_errmsg(connection); }
+    /// Whether it may take the lock for writing, which a read-only shared-memory file refuses. Writes nothing.
+    bool canWrite() {
+        if (sqlite3_exec(connection, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+        run("ROLLBACK");
+        return true;
+    }
     Refusal lastRefusal() const {
         return causeOf(sqlite3_extended_errcode(connection), sqlite3_system_errno(connection));
     }
     /// It can be read, but every write waits for a connection that saves.
     bool readsOnly() const { return onlyReads; }
+    /// It saves, but holds the file's lock for as long as it is open, which the normal connection must take.
+    bool isExclusive() const { return exclusive; }
 
     /// For statements made on the spot, which are not kept.
     void run(const std::string& sql) { sqlite3_exec(connection, sql.c_str(), nullptr, nullptr, nullptr); }
@@ -206,31 +278,50 @@ private:
         return Query(statement);
     }
 
-    static std::unique_ptr<Database> forReading(std::unique_ptr<Database> database) {
-        database->onlyReads = true;
-        return database;
-    }
-
     sqlite3* connection = nullptr;
     int status = SQLITE_OK;
     int statusErrno = 0;
     bool onlyReads = false;
+    bool exclusive = false;
     std::unordered_map<const char*, sqlite3_stmt*> statements;
 };
 
 Store::Store() : database(Database::inMemory()) {}
 
 Store::Store(const fs::path& folder) : file(folder / "save.db") {
-    std::error_code reportedByTheLock;
-    fs::create_directories(folder, reportedByTheLock);
-    lock = std::make_unique<FolderLock>(folder);
-    database = Database::open(file, openRefusal);
+    std::error_code notMade;
+    fs::create_directories(folder, notMade);
+    lock = std::make_unique<FolderLock>(folder, notMade);
+    // A session that started from less than the newest state would write that over the save once it could.
+    for (const char* companion : {"", "-wal", "-shm"}) {
+        const fs::path part = file.string() + companion;
+        const int descriptor = ::open(part.c_str(), O_RDONLY | O_CLOEXEC);
+        if (descriptor >= 0) {
+            close(descriptor);
+        } else if (errno != ENOENT) {
+            throw FileError(fmt::format("cannot read {}: {}", part.string(), std::strerror(errno)),
+                            "Cannot read the save file below. Check that it can be read, then start again", part);
+        }
+    }
+    database = Database::open(file, openRefusal, false);
+    if (!database)
+        throw FileError(
+            fmt::format("cannot read the log of {} without its shared-memory file, which cannot be made",
+                        file.string()),
+            "Cannot read the newest progress in the save file below. Check that its folder can be written, then start "
+            "again",
+            file);
     readsOnly = database->readsOnly();
     if (readsOnly) lastRefusal = openRefusal;
 }
 
 Store::~Store() {
-    if (!abandoned) savePending();
+    if (abandoned) return;
+    try {
+        savePending();
+    } catch (const std::exception& error) {
+        logQuietly("Could not save what waits as the game closes: {}", error.what());
+    }
 }
 
 const Store::Value* Store::unsaved(std::string_view key) const {
@@ -394,18 +485,27 @@ bool Store::end(bool undone) {
 }
 
 bool Store::reopen() {
-    if (!readsOnly) return true;
-    auto writable = Database::openForWriting(file, openRefusal, quiet);
-    if (!writable) {
-        lastRefusal = openRefusal;
+    if (!readsOnly && !database->isExclusive()) return true;
+    // The connection in use closes first. The exclusive one holds the file's lock, and SQLite keeps a file open as long
+    // as any connection holds it, so that one closed after the next had opened would leave it open twice.
+    database.reset();
+    Refusal why = Refusal::none;
+    database = Database::open(file, why, quiet);
+    if (!database) {
+        // Only files changed in the last few seconds get here: what the game read stays in its records.
+        log::error("Cannot open {} again, and progress will not be kept", file.string());
+        database = Database::forReading(Database::inMemory());
+    }
+    if (pretended == Refusal::cannotWrite) pretend(pretended, pretendedRoom);
+    const bool couldWrite = !std::exchange(readsOnly, database->readsOnly());
+    if (readsOnly) {
+        openRefusal = why;
+        lastRefusal = why;
         return false;
     }
-    database = std::move(writable);
-    readsOnly = false;
+    if (!couldWrite) log::info("{} can be written now", file.string());
     openRefusal = Refusal::none;
     if (pending.empty()) lastRefusal = Refusal::none;
-    if (pretended == Refusal::cannotWrite) pretend(pretended, pretendedRoom);
-    log::info("{} can be written now", file.string());
     return true;
 }
 
@@ -429,7 +529,7 @@ bool Store::savePending() {
 }
 
 void Store::retryWhenDue(double seconds) {
-    if (!readsOnly && pending.empty()) {
+    if (!readsOnly && !database->isExclusive() && pending.empty()) {
         nextRetry = seconds + retrySeconds;
         return;
     }
@@ -457,7 +557,11 @@ Store::Transaction::Transaction(Store& store) : store(store), exceptionsAtStart(
 }
 
 Store::Transaction::~Transaction() {
-    store.end(std::uncaught_exceptions() > exceptionsAtStart);
+    try {
+        store.end(std::uncaught_exceptions() > exceptionsAtStart);
+    } catch (const std::exception& error) {
+        logQuietly("Could not end a transaction: {}", error.what());
+    }
 }
 
 } // namespace spellbough

@@ -12,9 +12,12 @@ namespace spellbough {
 /// The persistent key-value store: texts and integers in one SQLite file. A write is on disk when it returns. One that
 /// the disk refuses is logged and kept in memory as pending, so callers need not check: reads give its value, and the
 /// next write or transaction takes it along to the disk, inside the same commit, as do the retries every few seconds
-/// and the store's closing. What is on disk is therefore always everything up to some moment of play. A store that
-/// could not open its file for writing plays from what it could read, keeps the session's writes pending, and opens
-/// the file again with the first retry that can. For the frame loop's thread only.
+/// and the store's closing. What is on disk is therefore always everything up to some moment of play.
+/// A session starts from the newest state on disk, its log included, or not at all. Where the normal connection cannot
+/// be had, one in exclusive mode with the same settings stands in while it saves; where the file can only be read,
+/// one that reads; where there is no save yet, one in memory. Each keeps the session's writes that it cannot take
+/// pending, and the retries put the normal connection in its place as soon as it opens. For the frame loop's thread
+/// only.
 class Store {
 public:
     /// Why writes are not reaching the disk.
@@ -23,9 +26,10 @@ public:
     /// A store in memory, for tests.
     Store();
     /// Opens save.db in `folder`, creating both as needed. A file that is not a sound database is moved aside. Throws
-    /// a FileError when the folder cannot be used or another copy of the game is using it.
+    /// a FileError when the folder cannot be used, another copy of the game is using it, or the save or the newest
+    /// changes in its log cannot be read.
     explicit Store(const std::filesystem::path& folder);
-    /// Has a last try at what is pending, however the game ends.
+    /// Has a last try at what is pending, however the game ends. A failure there is logged.
     ~Store();
 
     bool has(std::string_view key) const;

@@ -18,6 +18,7 @@ Button::Button() {
 }
 
 void Button::onDisable() {
+    PointerTarget::onDisable();
     if (face && face->scale() != Vec2(1)) showPressed(false);
 }
 

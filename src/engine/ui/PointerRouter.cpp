@@ -1,6 +1,9 @@
 #include "engine/ui/PointerRouter.h"
 
+#include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
+
+#include <array>
 
 namespace spellbough {
 namespace {
@@ -58,6 +61,10 @@ Node* pressReceiver(Node* under) {
 
 Node* PointerRouter::hitTest(Vec2 screenPosition) {
     order_.collect(DrawOrder::Of::PointerTargets);
+    return hitCollected(screenPosition);
+}
+
+Node* PointerRouter::hitCollected(Vec2 screenPosition) const {
     for (auto pass = order_.passes().rbegin(); pass != order_.passes().rend(); ++pass) {
         const Vec2 point = pass->view.inverse()(screenPosition);
         const auto items = order_.items(*pass);
@@ -68,6 +75,29 @@ Node* PointerRouter::hitTest(Vec2 screenPosition) {
         }
     }
     return nullptr;
+}
+
+// The middle and a ring around it, as a finger would try a button that is partly covered.
+void PointerRouter::reachableButtons(std::vector<Rect>& found) {
+    constexpr std::array<float, 3> along{0.f, 0.3f, -0.3f};
+    found.clear();
+    order_.collect(DrawOrder::Of::PointerTargets);
+    for (const DrawOrder::Pass& pass : order_.passes()) {
+        for (const DrawOrder::Item& item : order_.items(pass)) {
+            const auto* button = item.node->get<Button>();
+            if (!button || !button->isRunning()) continue;
+            const Rect bounds = screenBounds(*item.node);
+            const auto reached = [&] {
+                for (const float y : along) {
+                    for (const float x : along) {
+                        if (hitCollected(bounds.center() + bounds.size() * Vec2(x, y)) == item.node) return true;
+                    }
+                }
+                return false;
+            };
+            if (reached()) found.push_back(bounds);
+        }
+    }
 }
 
 void PointerRouter::route(const Input& input) {
@@ -104,6 +134,7 @@ void PointerRouter::route(Pointer& pointer, const PointerState& state, bool canc
         pointer.pressed = pressReceiver(under.get());
         send(pointer.pressed, &PointerTarget::pressed, event);
     } else if (state.released) {
+        PointerTarget::noteChange();
         const Handle<Node> pressed = std::exchange(pointer.pressed, nullptr);
         const Handle<Node> dragged = std::exchange(pointer.dragged, nullptr);
         send(pressed, &PointerTarget::released, event);

@@ -15,6 +15,9 @@ public:
     /// The node that a press at this screen position would reach, if any. This tells a press on the interface from
     /// one on the world.
     Node* hitTest(Vec2 screenPosition);
+    /// Fills `found` with the screen rectangles of the buttons that a press would reach now, somewhere near their
+    /// middle. It keeps its room from one call to the next.
+    void reachableButtons(std::vector<Rect>& found);
 
     void route(const Input& input);
 
@@ -28,6 +31,8 @@ private:
     };
 
     void route(Pointer& pointer, const PointerState& state, bool canceled);
+    /// In the order last collected.
+    Node* hitCollected(Vec2 screenPosition) const;
 
     Pointer mouse_;
     std::vector<Pointer> fingers_;

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Node.h"
 
+#include <cstdint>
+
 namespace spellbough {
 
 /// Positions are virtual pixels from the lower left.
@@ -33,6 +35,19 @@ public:
     Signal<const PointerEvent&> dragged;
     Signal<const PointerEvent&> dragEnded;
     Signal<const PointerEvent&> scrolled;
+
+    /// Counts the moments at which what a press would reach may have changed: a target starting or stopping, and a
+    /// pointer let go, which ends a drag. A watcher compares it with what it saw last, rather than walk the scene.
+    static std::uint64_t changes() { return changeCount; }
+    static void noteChange() { ++changeCount; }
+
+protected:
+    // A subclass that overrides these calls them too.
+    void onEnable() override { noteChange(); }
+    void onDisable() override { noteChange(); }
+
+private:
+    static inline std::uint64_t changeCount = 0;
 };
 
 } // namespace spellbough

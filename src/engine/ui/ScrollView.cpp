@@ -63,6 +63,7 @@ void ScrollView::scrollTo(float newOffset) {
 }
 
 void ScrollView::onDisable() {
+    PointerTarget::onDisable();
     dragging_ = false;
     velocity = 0;
 }

@@ -12,6 +12,9 @@ using namespace widgets;
 /// Over the house advertisements, whose banner shares the strip.
 constexpr int aboveTheAds = 30'100;
 constexpr Vec2 cardSize{1000, 116};
+/// The badge: its sign, and two words beside it.
+constexpr Vec2 badgeSize{300, 100};
+constexpr float signSize = 76;
 
 } // namespace
 
@@ -26,8 +29,14 @@ void addSaveNotice(Node& parent) {
     const float textMiddle = textLeft + textWidth / 2;
     label(card, SaveNotice::headline, {textMiddle, 26}, 38, palette::ink, textWidth).aligned(anchor::left);
     Text& reason = label(card, {}, {textMiddle, -20}, 32, palette::slate, textWidth).aligned(anchor::left);
-    Node& reminder = disc(notice, "reminder", {0, 0}, {84, 84}, palette::coral).node();
-    icon(reminder, "warning", {0, 2}, 50, palette::white);
+    Node& reminder = slab(notice, "reminder", {0, 0}, badgeSize, palette::cream, badgeSize.y / 2);
+    const float signX = -badgeSize.x / 2 + 12 + signSize / 2;
+    Node& sign = disc(reminder, "sign", {signX, 4}, {signSize, signSize}, palette::coral).node();
+    icon(sign, "warning", {0, 2}, 46, palette::white);
+    const float wordsLeft = signX + signSize / 2 + 12;
+    const float wordsWidth = badgeSize.x / 2 - 20 - wordsLeft;
+    label(reminder, SaveNotice::badgeText, {wordsLeft + wordsWidth / 2, 4}, 34, palette::ink, wordsWidth)
+        .aligned(anchor::left);
     auto& watch = canvas.add<SaveNotice>();
     watch.notice = notice;
     watch.card = card;
