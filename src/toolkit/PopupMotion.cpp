@@ -20,10 +20,10 @@ Tween& timed(Tween& tween, MotionTime time) {
 class PressesOnceIn final : public Component {
 public:
     void hold(float seconds, MotionTime time) {
-        node().blocksPointer = false;
+        takePresses(false);
         std::erase_if(comingIn, [](const Handle<Tween>& tween) { return !tween; });
         comingIn.push_back(timed(tween::value(*this, 0, 1, seconds, [](float) {}), time).then([this] {
-            if (--pending == 0) node().blocksPointer = true;
+            if (--pending == 0) takePresses(true);
         }));
         ++pending;
     }
@@ -32,10 +32,16 @@ public:
             if (tween) tween->cancel();
         }
         pending = 0;
-        node().blocksPointer = false;
+        takePresses(false);
     }
 
 private:
+    /// What a press would reach changes with it, which those who watch the screen's controls need to know.
+    void takePresses(bool taking) {
+        node().blocksPointer = taking;
+        PointerTarget::noteChange();
+    }
+
     std::vector<Handle<Tween>> comingIn;
     int pending = 0;
 };
@@ -46,9 +52,13 @@ class PressStandIn final : public Component {
 public:
     void arm() {
         node().blocksPointer = true;
+        PointerTarget::noteChange();
         until = engine().time.realNow + doubleClickSeconds;
     }
-    void disarm() { node().blocksPointer = false; }
+    void disarm() {
+        node().blocksPointer = false;
+        PointerTarget::noteChange();
+    }
 
 private:
     void onUpdate(float /*dt*/) override {

@@ -150,6 +150,27 @@ TEST_F(PanelAnimationTest, AnOpeningPopupTakesPressesOnceItHasGrownIn) {
     EXPECT_EQ(underneath, 0);
 }
 
+// What a press would reach changes as a card takes its presses, drops them and leaves its spot to what it covered, and
+// the save notice, which keeps clear of whatever a press can reach, looks again only when told.
+TEST_F(PanelAnimationTest, ACardTakingOrGivingUpPressesCountsAsAChangeOfWhatAPressReaches) {
+    int underneath = 0;
+    const auto [popup, button] = popupOverATarget(canvas, underneath);
+    button.add<PointerTarget>();
+    openPopup(popup, 0.25f, 0.9f);
+    step();
+    const auto changedAs = [&](const std::function<void()>& happening) {
+        const std::uint64_t before = PointerTarget::changes();
+        happening();
+        return PointerTarget::changes() != before;
+    };
+    EXPECT_TRUE(changedAs([&] { run(0.3f); })) << "the card came in";
+    EXPECT_TRUE(changedAs([&] { closePopup(popup, 0.35f, 0.9f); })) << "the card began to close";
+    run(0.4f);
+    popup.setActive(false);
+    step();
+    EXPECT_TRUE(changedAs([&] { run(doubleClickSeconds + 0.05f); })) << "the stand-in let go of the spot";
+}
+
 TEST_F(PanelAnimationTest, AButtonLightsUpBouncesAndLeaves) {
     Node& button = canvas.addChild("button", {0, 0}, {200, 200}).setScale(0.8f);
     const auto& image = button.add<Image>();

@@ -36,8 +36,9 @@ public:
     Signal<const PointerEvent&> dragEnded;
     Signal<const PointerEvent&> scrolled;
 
-    /// Counts the moments at which what a press would reach may have changed: a target starting or stopping, and a
-    /// pointer let go, which ends a drag. A watcher compares it with what it saw last, rather than walk the scene.
+    /// Counts the moments at which what a press would reach may have changed: a target starting or stopping, a card
+    /// that takes or drops its presses, and a pointer let go, which ends a drag. A watcher compares it with what it saw
+    /// last, rather than walk the scene.
     static std::uint64_t changes() { return changeCount; }
     static void noteChange() { ++changeCount; }
 
