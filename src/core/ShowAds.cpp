@@ -12,6 +12,8 @@ namespace {
 constexpr float retryStep = 2;
 constexpr float longestRetryWait = 8;
 constexpr const char* returning = "returning";
+/// How long an advertisement that was waiting when the scene changed lets the new scene come in first.
+constexpr float sceneOpeningSeconds = 1;
 
 std::function<void()> logs(const char* line) {
     return [line] { log::debug("{}", line); };
@@ -73,11 +75,22 @@ void ShowAds::onApplicationPause(bool paused) {
 }
 
 // It comes by itself, so it takes its turn among the scene's popups: after a stroke that the finger has held across
-// the break, and after the popups that asked first.
+// the break, and after the popups that asked first. A scene that changes meanwhile takes its queue with it; the
+// advertisement then gives the new scene time to open, and waits again in its queue.
 Sequence ShowAds::showOnReturn() {
     if (!isInterstitialDue()) co_return;
-    if (const Handle<PopupQueue> popups = engine().root().findFirst<PopupQueue>()) co_await popups->turn();
+    Wait opening{};
+    for (Handle<PopupQueue> popups = scenePopups(); popups; popups = scenePopups()) {
+        co_await popups->turn(opening);
+        if (popups) break;
+        opening = seconds(sceneOpeningSeconds);
+    }
+    if (opening.amount > 0 && !scenePopups()) co_await opening;
     attemptInterstitial();
+}
+
+Handle<PopupQueue> ShowAds::scenePopups() {
+    return engine().root().findFirst<PopupQueue>();
 }
 
 MainThreadQueue::Action ShowAds::deferred(void (ShowAds::*handler)()) {

@@ -6,6 +6,8 @@
 
 namespace spellbough {
 
+class PopupQueue;
+
 /// Drives the advertising service: keeps a banner, an interstitial and a rewarded video loaded, and spaces the
 /// interstitials out. Screens go through Bridge. The service may call back on any thread, so every callback reaches
 /// this class through its queue.
@@ -37,6 +39,7 @@ private:
     bool isInterstitialDue() const;
     void attemptInterstitial();
     Sequence showOnReturn();
+    static Handle<PopupQueue> scenePopups();
     void showFullScreen(Ad& ad);
     MainThreadQueue::Action deferred(void (ShowAds::*handler)());
     Sequence IEReLoadIntersitial();

@@ -59,7 +59,6 @@ Sequence WinController::DelayAddKnowledge() {
     else
         co_await offerNext();
 
-    Bridge::instance->ShowInterstitial();
     co_await seconds(1);
     FXlevelUp->setActive(false);
 }
@@ -126,6 +125,7 @@ Sequence WinController::growTree() {
     shrinkOut(*ImageSlide, 0.25f, 0.9f);
     co_await seconds(0.95f);
 
+    co_await showInterstitial();
     ImageSlide->setActive(false);
     AminGiftBox->play("click", false);
     co_await seconds(0.5f);
@@ -140,11 +140,20 @@ Sequence WinController::growTree() {
 }
 
 Sequence WinController::offerNext() {
+    co_await showInterstitial();
     txtBtnNext->text.clear();
     popInNext();
     co_await seconds(0.1f);
     if (GameManager::instance->isShowtutSetting) txtBtnNext->text = nextLabel();
     co_await bounceNext(nextLabel());
+}
+
+// The interstitial comes before the Next button, never under a finger on its way to it. The request is handled in the
+// next frame's updates: by the time this resumes, an interstitial that opened has paused the game, and Next waits under
+// it.
+Sequence WinController::showInterstitial() {
+    Bridge::instance->ShowInterstitial();
+    co_await nextFrame();
 }
 
 void WinController::popInNext() {

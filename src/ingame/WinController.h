@@ -60,6 +60,7 @@ private:
     Sequence feedPiggy();
     Sequence growTree();
     Sequence offerNext();
+    Sequence showInterstitial();
     Sequence bounceNext(std::string label);
     void popInNext();
     void showTreeLevel(int level);

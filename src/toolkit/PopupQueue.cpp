@@ -18,7 +18,9 @@ bool PopupQueue::isClear() const {
     return !isAnyUp() && (line.empty() || isHeld());
 }
 
+// Something modal over the whole game, such as an advertisement, is up in every scene's queue.
 bool PopupQueue::isAnyUp() const {
+    if (engine().input.interfaceOnly) return true;
     return std::ranges::any_of(watched, [](const Handle<Node>& popup) { return popup && popup->activeInHierarchy(); });
 }
 

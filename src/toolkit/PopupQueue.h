@@ -21,7 +21,7 @@ public:
     void holdWhile(std::function<bool()> isHolding);
     /// Nothing watched is up, and no popup waits for its turn unless it waits for what holds the queue.
     bool isClear() const;
-    /// Something watched is up.
+    /// Something watched is up, or something modal over the whole game (`Input::interfaceOnly`).
     bool isAnyUp() const;
     /// Waits the popup's own delay, then for its turn. Without a delay, a popup whose turn it is goes on at once. The
     /// popup opens in the step that this ends, so that the next in line waits for it. A wait that is stopped gives up

@@ -1,4 +1,5 @@
 #include "Journey.h"
+#include "core/GlobalVariable.h"
 #include "core/StoredKeys.h"
 #include "ingame/AnimationController.h"
 #include "ingame/UIGamePlayController.h"
@@ -198,6 +199,22 @@ TEST_F(DisplayJourney, AWatchedVideoPays) {
     press("closeAd");
     EXPECT_TRUE(player.waitUntil([] { return shownGold() == 225; }, 1));
     EXPECT_EQ(gold(), 225);
+}
+
+// The advertisement on a return to the game that waits behind a panel goes along when the player leaves the scene, and
+// waits again in the next one, which comes in first.
+TEST_F(DisplayJourney, TheReturnsAdvertisementThatWaitsBehindAPanelWaitsAgainInTheNextScene) {
+    openLevel(30);
+    player.wait(GlobalVariable::defaultAdInterval);
+    press("_btnSetting");
+    player.minimise();
+    player.restore();
+    player.wait(1);
+    EXPECT_FALSE(player.canTap("closeAd"));
+    press("_btnMainHome");
+    ASSERT_TRUE(reaches(ObjectTag::SceneMainMenu));
+    EXPECT_FALSE(player.waitUntil([&] { return player.canTap("closeAd"); }, 0.9f));
+    EXPECT_TRUE(player.waitUntil([&] { return player.canTap("closeAd"); }, 2));
 }
 
 TEST_F(DisplayJourney, TheChallengeIntroductionGivesTheBoardBack) {

@@ -1,5 +1,6 @@
 #include "Journey.h"
 #include "board/ListAnswerController.h"
+#include "core/GlobalVariable.h"
 #include "ingame/UIGamePlayController.h"
 #include "ingame/WinController.h"
 
@@ -76,6 +77,28 @@ TEST_F(LevelCompleteJourney, ALevelUpIsPlayedBackAndItsGiftPaysOnceBeforeTheNext
     player.wait(2);
     EXPECT_EQ(gold(), 225);
     EXPECT_EQ(player.get("Autosave")["LevelTreee"], 2);
+}
+
+// The interstitial that a win brings opens before Next can be pressed, so that a press on its way to Next never lands
+// on it; Next comes once it has been closed.
+TEST_F(LevelCompleteJourney, TheWinsInterstitialComesBeforeNextCanBePressed) {
+    const struct { int level, knowledge; } wins[] = {{30, 0}, {2, 19}};
+    for (const auto& [level, knowledge] : wins) {
+        SCOPED_TRACE(level);
+        GameManager::currentData.KnowLedge = knowledge;
+        openLevel(level);
+        player.wait(GlobalVariable::defaultAdInterval);
+        solveLevel();
+        bool isNextFirst = false;
+        ASSERT_TRUE(player.waitUntil([&] {
+            isNextFirst |= player.canTap("_btnNextLEvel");
+            return player.canTap("closeAd");
+        }));
+        EXPECT_FALSE(isNextFirst);
+        player.tap("closeAd");
+        ASSERT_TRUE(player.waitUntil([&] { return player.canTap("_btnNextLEvel"); }, 3));
+        EXPECT_FALSE(player.waitUntil([&] { return player.canTap("closeAd"); }, 2));
+    }
 }
 
 TEST_F(LevelCompleteJourney, ALevelUpsGiftThatIsLeftBehindIsPaidOnceInTheNextLevel) {

@@ -205,13 +205,15 @@ TEST_F(TreeJourney, TheReturnsAdvertisementWaitsForTheTutorialsPages) {
     player.minimise();
     player.restore();
     player.wait(1);
-    EXPECT_FALSE(player.canTap("closeAd"));
     for (int turn = 0; turn < 5 && player.canTap("btnOk"); ++turn) {
+        EXPECT_FALSE(player.canTap("closeAd"));
         player.tap("btnOk");
         player.wait(0.6f);
     }
     EXPECT_FALSE(player.canTap("btnOk"));
-    ASSERT_TRUE(arrivesAt("_btnBack"));
+    ASSERT_TRUE(player.waitUntil([&] { return player.canTap("closeAd"); }, 3));
+    player.tap("closeAd");
+    ASSERT_TRUE(player.waitUntil([&] { return player.canTap("_btnBack"); }));
     EXPECT_TRUE(sees("Swipe across a branch"));
 }
 

@@ -234,6 +234,36 @@ TEST_F(WheelJourney, APanelOpenedUnderAHeldSwipeFreezesItAndItsLettersGoWithTheF
     EXPECT_EQ(LineDrawer::instance->CountCombo, 1);
 }
 
+// Whatever the popup, a stroke that it cuts short is no word: the letters are dropped and the streak goes on.
+TEST_F(WheelJourney, AStrokeThatAPopupCutsShortIsDroppedWithoutAJudgement) {
+    const struct {
+        const char* open;
+        const char* close;
+    } popups[] = {{"_btnWatchVideo", "closeAd"}, {"_btnSetting", "_btnBack"}};
+    for (const auto& [open, close] : popups) {
+        SCOPED_TRACE(open);
+        player.put("currentLevelSave", Json::object());
+        openLevel(30);
+        EXPECT_EQ(stroke(movesLandingOnEach(tilesOf("BUD"), 4)), "BUD");
+        ASSERT_EQ(LineDrawer::instance->CountCombo, 1);
+        ASSERT_EQ(hold(movesLandingOnEach(tilesOf("BO"), 4), 1), "BO");
+        player.tap(open);
+        player.wait(0.5f);
+        player.takeSounds();
+        player.up(1);
+        player.wait(0.5f);
+        const std::vector<std::string> sounds = player.takeSounds();
+        for (const char* judged : {"CorrectMatch", "WrongMatch", "CancelMatch", "RepeatCorrect", "WordBonus"})
+            EXPECT_THAT(sounds, Not(Contains(judged)));
+        press(close);
+        ASSERT_TRUE(player.waitUntil([&] { return player.canSwipe(); }));
+        EXPECT_EQ(lit(), "");
+        EXPECT_FALSE(player.shows("BO"));
+        EXPECT_EQ(stroke(movesLandingOnEach(tilesOf("BOND"), 4)), "BOND");
+        EXPECT_EQ(LineDrawer::instance->CountCombo, 2);
+    }
+}
+
 TEST_F(WheelJourney, TheTilesAreReadOnlyWhereTheyHaveLanded) {
     for (const auto& [id, word] : {std::pair{22, "FLUTE"}, {32, "TIDAL"}}) {
         SCOPED_TRACE(word);

@@ -4,6 +4,7 @@
 #include "engine/platform/QuietProbe.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Rasteriser.h"
+#include "engine/render/SystemButton.h"
 
 #include <malloc.h>
 #include <stdexcept>
@@ -32,6 +33,8 @@ public:
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         if (const QuietProbe quiet; SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
             sdl::fail("there is no display to open a window on");
+        // For a press that SDL drops: see pumpEvents.
+        SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 
         // Finding no display, SDL settles for a driver that shows nothing.
         const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -84,6 +87,17 @@ std::optional<InputEvent> toInput(const SDL_Event& event, Vec2 windowSize, const
     return std::nullopt;
 }
 
+/// The window is back in the player's hands.
+bool isReturn(Uint8 windowEvent) {
+    return windowEvent == SDL_WINDOWEVENT_RESTORED || windowEvent == SDL_WINDOWEVENT_SHOWN ||
+           windowEvent == SDL_WINDOWEVENT_FOCUS_GAINED;
+}
+
+/// As it is now, asked of the system.
+bool isRealButtonDown() {
+    return (SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0;
+}
+
 } // namespace
 
 Affine screenToWindow(Vec2 screenSize, Vec2 windowSize) {
@@ -104,6 +118,10 @@ struct Window::Internals {
     sdl::Owned<SDL_Window> window;
     Rasteriser rasteriser;
     Painter painter;
+    /// Where the game was last told that the mouse is, in virtual pixels.
+    Vec2 mousePosition{0};
+    /// The primary button as SDL's events have left it.
+    bool isButtonDownForSdl = false;
 };
 
 Window::Window(const Options& options) : internals_(std::make_unique<Internals>(options)) {
@@ -125,12 +143,29 @@ bool Window::isMinimised() const {
     return (SDL_GetWindowFlags(internals_->window.get()) & SDL_WINDOW_MINIMIZED) != 0;
 }
 
+// A window that is minimised is sent no release, and SDL, which still counts the button as down, would have the game
+// go on holding a stroke that the player has let go, and move it with the button up. When the window comes back, a
+// button that SDL counts as down but that is up is let go where the game last saw the mouse. SDL then drops the next
+// press, for it counts the button as down until it sees a release; the system's own event still tells of it.
 bool Window::pumpEvents(Engine& target) {
     const bool wasMinimised = isMinimised();
+    Internals& window = *internals_;
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) return false;
+        if (event.type == SDL_WINDOWEVENT && isReturn(event.window.event) && window.isButtonDownForSdl &&
+            !isRealButtonDown())
+            target.input.post({InputEvent::Kind::Up, window.mousePosition});
+        if (isSystemPrimaryPress(event) && window.isButtonDownForSdl)
+            target.input.post({InputEvent::Kind::Down, window.mousePosition});
         const Affine toScreen = screenToWindow(target.screenSize(), size()).inverse();
-        if (const auto input = toInput(event, size(), toScreen)) target.input.post(*input);
+        const auto input = toInput(event, size(), toScreen);
+        if (!input) continue;
+        if (!input->finger && input->kind != InputEvent::Kind::Wheel) {
+            window.mousePosition = input->position;
+            if (input->kind != InputEvent::Kind::Move)
+                window.isButtonDownForSdl = input->kind == InputEvent::Kind::Down;
+        }
+        target.input.post(*input);
     }
     if (isMinimised() != wasMinimised) target.setApplicationPaused(!wasMinimised);
     return true;
