@@ -70,6 +70,7 @@ protected:
     }
     /// From the level-complete screen, through the next level and the browser, closing a new day's card on the way.
     void fromTheWinToTheMainScreen(bool underANewDaysCard = false) {
+        ASSERT_TRUE(arrivesAt("_btnNextLEvel"));
         press("_btnNextLEvel");
         ASSERT_TRUE(arrivesAt("_btnBackToMenu"));
         player.wait(1.5f);
