@@ -57,7 +57,7 @@ TEST(Campaign, ANewPlayerWinsEveryLevel) {
 }
 
 // The save's write-ahead log is folded back as play goes on, so that its files never take much more room than the save.
-TEST(Campaign, TheSaveFilesStayNearTheSizeOfTheSaveOverALongSession) {
+TEST(Campaign, TheSaveFilesStayNearTheSizeOfTheSaveOverALongGame) {
     constexpr int levels = 60;
     const TempFolder dataFolder;
     Driver driver({.dataFolder = dataFolder.path()});

@@ -250,8 +250,9 @@ TEST(Store, NamesTheRefusedKeyAndTheCauseOfItsOwnFailure) {
     EXPECT_EQ(occurrences(log.text(), "Could not save levels"), 1U) << log.text();
 }
 
-// With no room for even an empty save, the game plays from memory; once there is room, the session is written whole.
-TEST(Store, AStoreThatStartedOnAFullDiskSavesTheSessionOnceThereIsRoom) {
+// With no room for even an empty save, the game plays from memory; once there is room, all that was played is written
+// whole.
+TEST(Store, AStoreThatStartedOnAFullDiskSavesThePlayOnceThereIsRoom) {
     const TempFolder folder;
     const LogCapture log;
     std::unique_ptr<Store> store;
@@ -274,7 +275,7 @@ TEST(Store, AStoreThatStartedOnAFullDiskSavesTheSessionOnceThereIsRoom) {
 }
 
 // With a save in the folder, it plays from that meanwhile, and the file is open once after it opens for writing.
-TEST(Store, AStoreThatStartedInAFolderItCouldNotWriteSavesTheSessionOnceItCan) {
+TEST(Store, AStoreThatStartedInAFolderItCouldNotWriteSavesThePlayOnceItCan) {
     namespace fs = std::filesystem;
     for (const bool withASave : {false, true}) {
         const TempFolder parent;
@@ -350,7 +351,7 @@ TEST(Store, StillReadsFromAReadOnlyFolder) {
     EXPECT_EQ(Store(folder.path()).getInt("gold"), 200);
 }
 
-// Started on less than the newest state, a session would write that over the save once it could.
+// Started on less than the newest state, a game would write that over the save once it could.
 TEST(Store, RefusesToStartOnASaveItCannotRead) {
     namespace fs = std::filesystem;
     for (const char* part : {"save.db", "save.db-wal", "save.db-shm"}) {
@@ -384,7 +385,7 @@ TEST(Store, RefusesToStartOnASaveItCannotRead) {
     }
 }
 
-// A killed session's last writes are in the log, whose shared-memory file a copy of the folder left behind.
+// A killed game's last writes are in the log, whose shared-memory file a copy of the folder left behind.
 TEST(Store, RefusesToStartWhereItCouldReadTheSaveOnlyWithoutItsLog) {
     namespace fs = std::filesystem;
     const TempFolder folder;
@@ -413,7 +414,7 @@ TEST(Store, RefusesToStartWhereItCouldReadTheSaveOnlyWithoutItsLog) {
 }
 
 // SQLite opens a file that it may not write for reading alone, and only says so when asked.
-TEST(Store, SavesTheSessionOnceASaveThatWasReadOnlyAtTheStartCanBeWritten) {
+TEST(Store, SavesThePlayOnceASaveThatWasReadOnlyAtTheStartCanBeWritten) {
     namespace fs = std::filesystem;
     const TempFolder folder;
     const auto file = folder.path() / "save.db";
@@ -440,8 +441,8 @@ TEST(Store, SavesTheSessionOnceASaveThatWasReadOnlyAtTheStartCanBeWritten) {
     EXPECT_EQ(saved.getInt("hints"), 2);
 }
 
-// A session that could only read leaves the shared-memory file as read-only as the save was.
-TEST(Store, WritesOnceTheSaveCanBeWrittenAfterASessionThatCouldOnlyRead) {
+// A game that could only read leaves the shared-memory file as read-only as the save was.
+TEST(Store, WritesOnceTheSaveCanBeWrittenAfterAGameThatCouldOnlyRead) {
     namespace fs = std::filesystem;
     const TempFolder folder;
     const auto dieWithAWaitingLog = [&] {

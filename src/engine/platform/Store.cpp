@@ -292,7 +292,7 @@ Store::Store(const fs::path& folder) : file(folder / "save.db") {
     std::error_code notMade;
     fs::create_directories(folder, notMade);
     lock = std::make_unique<FolderLock>(folder, notMade);
-    // A session that started from less than the newest state would write that over the save once it could.
+    // A game that started from less than the newest state would write that over the save once it could.
     for (const char* companion : {"", "-wal", "-shm"}) {
         const fs::path part = file.string() + companion;
         const int descriptor = ::open(part.c_str(), O_RDONLY | O_CLOEXEC);

@@ -13,9 +13,9 @@ namespace spellbough {
 /// the disk refuses is logged and kept in memory as pending, so callers need not check: reads give its value, and the
 /// next write or transaction takes it along to the disk, inside the same commit, as do the retries every few seconds
 /// and the store's closing. What is on disk is therefore always everything up to some moment of play.
-/// A session starts from the newest state on disk, its log included, or not at all. Where the normal connection cannot
+/// Play starts from the newest state on disk, its log included, or not at all. Where the normal connection cannot
 /// be had, one in exclusive mode with the same settings stands in while it saves; where the file can only be read,
-/// one that reads; where there is no save yet, one in memory. Each keeps the session's writes that it cannot take
+/// one that reads; where there is no save yet, one in memory. Each keeps the writes of play that it cannot take
 /// pending, and the retries put the normal connection in its place as soon as it opens. For the frame loop's thread
 /// only.
 class Store {
