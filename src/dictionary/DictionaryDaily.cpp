@@ -23,6 +23,8 @@ void DictionaryDaily::ShowDic(const std::string& word) {
     isRun = false;
 
     node().setScale(closedScale).setActive(true).alpha = 0;
+    // Its card takes presses as soon as it shows, and none once it begins to close.
+    takePressesOnceIn(card(), 0);
     tween::scale(node(), 1, openSeconds);
     tween::fade(node(), 1, openSeconds);
     SetstringNew(word);
@@ -30,6 +32,7 @@ void DictionaryDaily::ShowDic(const std::string& word) {
 }
 
 void DictionaryDaily::_Close() {
+    dropPresses(card());
     shrinkOut(node(), closeSeconds, closedScale);
     after(closeSeconds, [this] { node().setActive(false); });
 }

@@ -23,6 +23,8 @@ public:
 private:
     void onUpdate(float dt) override;
     void showWithoutDefinition(std::string_view message, bool loading);
+    /// The popup's child 1, under its dim layer.
+    Node& card() { return node().child(1); }
 
     std::string stringContent; ///< The definition on show, if any.
     double timeCurrent = 0;    ///< When the wait began.

@@ -76,6 +76,8 @@ void GoldFlyUIControl::HandleEvent(const std::string& event) {
     BoxAnimation->play("idle_coin", true);
     growIn(*btnClain, fadeSeconds, 0.8f);
     growIn(*btnClainX2, 0.255f, 0.8f);
+    // They take presses as soon as they show, and none once a claim sends them away.
+    for (const auto& button : {btnClain, btnClainX2}) takePressesOnceIn(*button, 0, MotionTime::Real);
 }
 
 void GoldFlyUIControl::_Claim() {
@@ -97,7 +99,10 @@ Sequence GoldFlyUIControl::claim() {
     GameManager::payReward(TypeGift, std::ranges::count(giftKinds, TypeGift) > 0 ? ValueGift : 0,
                            [this] { claimed.emit(); });
     SoundController::playOnce(&SoundClips::GiftClaim);
-    for (const auto& button : {btnClain, btnClainX2}) shrinkOut(*button, fadeSeconds, 0.8f);
+    for (const auto& button : {btnClain, btnClainX2}) {
+        dropPresses(*button);
+        shrinkOut(*button, fadeSeconds, 0.8f);
+    }
     if (const auto display = UIGamePlayController::instance) {
         goldInFlight = TypeGift == spellbough::TypeGift::Gold ? ValueGift : 0;
         display->holdBackGold(goldInFlight);

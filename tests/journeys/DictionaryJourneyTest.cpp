@@ -51,9 +51,11 @@ TEST_F(DictionaryJourney, TheWordOfTheDayIsDefined) {
     EXPECT_TRUE(player.shows("WordNet"));
     EXPECT_FALSE(player.canTap("_btnDictionary"));
     press("_Close");
+    EXPECT_FALSE(player.canTap("_Close")) << "a card that begins to close takes no presses";
     player.wait(popupGoneSeconds);
     EXPECT_FALSE(player.shows("WordNet"));
-    EXPECT_TRUE(player.canTap("_btnDictionary"));
+    press("_btnDictionary");
+    EXPECT_TRUE(player.waitUntil([&] { return player.canTap("_Close"); }, 1)) << "opened again, it takes them";
 }
 
 } // namespace

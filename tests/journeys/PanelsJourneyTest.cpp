@@ -422,6 +422,25 @@ TEST_F(PanelsJourney, AHintOutOfReachOpensTheShopEachTimeAndGetsTheBoardBack) {
     }
 }
 
+// Once a claim sends the jar's gift buttons away, neither takes a press; the next full jar offers both again.
+TEST_F(PanelsJourney, TheJarsGiftTakesNoPressOnceClaimedAndOffersItsButtonsAgain) {
+    fillTheJar();
+    std::vector<std::string> bonusWords;
+    for (const Word& word : GameController::instance->ListWordBonus) {
+        if (!GameController::instance->findAnswer(word.word)) bonusWords.push_back(word.word);
+    }
+    ASSERT_GE(bonusWords.size(), 2u);
+    press("_Claim");
+    EXPECT_FALSE(player.canTap("_Claim"));
+    EXPECT_FALSE(player.canTap("_ClaimX2"));
+    ASSERT_TRUE(player.waitUntil([&] { return player.canSwipe(); }, 5));
+
+    GameManager::currentData.CountBonus = bonusJar::goal() - 1;
+    player.swipe(bonusWords[1]);
+    ASSERT_TRUE(sees("CLAIM 100"));
+    EXPECT_TRUE(player.waitUntil([&] { return player.canTap("_Claim") && player.canTap("_ClaimX2"); }, 3));
+}
+
 TEST_F(PanelsJourney, AVideoMakesTheJarsGiftFourfold) {
     fillTheJar();
     watchVideo("_ClaimX2");
