@@ -59,6 +59,16 @@ int timesOpen(const std::filesystem::path& file) {
     return count;
 }
 
+/// Stores `gold` and is killed at once, which leaves the write in the log beside the save.
+void dieWithGoldInTheLog(const std::filesystem::path& folder, int gold) {
+    const auto storeAndDie = [&] {
+        Store store(folder);
+        store.setInt("gold", gold);
+        raise(SIGKILL);
+    };
+    EXPECT_EXIT(storeAndDie(), testing::KilledBySignal(SIGKILL), "");
+}
+
 size_t occurrences(const std::string& text, std::string_view part) {
     size_t count = 0;
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
@@ -356,12 +366,7 @@ TEST(Store, RefusesToStartOnASaveItCannotRead) {
     namespace fs = std::filesystem;
     for (const char* part : {"save.db", "save.db-wal", "save.db-shm"}) {
         const TempFolder folder;
-        const auto dieWithAWaitingLog = [&] {
-            Store store(folder.path());
-            store.setInt("gold", 5000);
-            raise(SIGKILL);
-        };
-        EXPECT_EXIT(dieWithAWaitingLog(), testing::KilledBySignal(SIGKILL), "");
+        dieWithGoldInTheLog(folder.path(), 5000);
         fs::permissions(folder.path(), fs::perms{0755});
         const auto file = folder.path() / part;
         const std::string before = resources::readFile(file);
@@ -390,12 +395,7 @@ TEST(Store, RefusesToStartWhereItCouldReadTheSaveOnlyWithoutItsLog) {
     namespace fs = std::filesystem;
     const TempFolder folder;
     Store(folder.path()).setInt("gold", 200);
-    const auto dieWithAWaitingLog = [&] {
-        Store store(folder.path());
-        store.setInt("gold", 300);
-        raise(SIGKILL);
-    };
-    EXPECT_EXIT(dieWithAWaitingLog(), testing::KilledBySignal(SIGKILL), "");
+    dieWithGoldInTheLog(folder.path(), 300);
     fs::remove(folder.path() / "save.db-shm");
     for (const char* part : {"save.db", "save.db-wal"}) fs::permissions(folder.path() / part, fs::perms{0444});
     fs::permissions(folder.path(), fs::perms{0555});
@@ -445,12 +445,7 @@ TEST(Store, SavesThePlayOnceASaveThatWasReadOnlyAtTheStartCanBeWritten) {
 TEST(Store, WritesOnceTheSaveCanBeWrittenAfterAGameThatCouldOnlyRead) {
     namespace fs = std::filesystem;
     const TempFolder folder;
-    const auto dieWithAWaitingLog = [&] {
-        Store store(folder.path());
-        store.setInt("gold", 200);
-        raise(SIGKILL);
-    };
-    EXPECT_EXIT(dieWithAWaitingLog(), testing::KilledBySignal(SIGKILL), "");
+    dieWithGoldInTheLog(folder.path(), 200);
     fs::remove(folder.path() / "save.db-shm");
     fs::permissions(folder.path(), fs::perms{0755});
     giveToNobody(folder.path());
