@@ -79,7 +79,8 @@ void SaveNotice::look() {
     std::swap(controls, controlsBefore);
     engine().pointers().reachableButtons(controls);
     secondsToLook = samePlaces(controls, controlsBefore) ? -1 : lookAgainSeconds;
-    if (!shrunk && coversAControl(*card) && !placeCard()) shrink();
+    // Shrinking finds the screen's words and places the badge itself.
+    if (!shrunk && coversAControl(*card) && !placeCard()) return shrink();
     if (shrunk) {
         findTexts();
         if (coversAControl(*badge) || coversAText(*badge)) placeBadge();
