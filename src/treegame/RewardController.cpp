@@ -100,17 +100,22 @@ Sequence RewardController::DelaySlepCamera(float timeDelay) {
 void RewardController::SetActiveReward(float X, float Y) {
     if (!grantsRewards()) return;
     const Vec2 point(X, Y);
-    for (std::size_t i = 0; i < ListRewad.size();) {
-        RewardItem* item = ListRewad[i].get();
-        if (!item || !item->catches(point)) {
-            ++i;
-            continue;
-        }
-        ListRewad.erase(ListRewad.begin() + static_cast<std::ptrdiff_t>(i));
+    const auto caught = std::ranges::stable_partition(
+        ListRewad, [&](const Handle<RewardItem>& item) { return !item || !item->catches(point); });
+    reached.insert(reached.end(), caught.begin(), caught.end());
+    ListRewad.erase(caught.begin(), caught.end());
+    if (HatgiongTreeGO && HatgiongTreeGO->catches(point)) isSeedReached = true;
+}
+
+void RewardController::claimReached() {
+    if (reached.empty() && !isSeedReached) return;
+    const auto together = StStorageLocal::transaction();
+    for (const Handle<RewardItem>& item : std::exchange(reached, {})) {
+        if (!item) continue;
         item->_btnClick();
         currentPanelTree->ShowGift(item->Value, item->currentReward);
     }
-    if (HatgiongTreeGO && HatgiongTreeGO->catches(point)) collectSeed();
+    if (std::exchange(isSeedReached, false) && HatgiongTreeGO) collectSeed();
 }
 
 void RewardController::ActiveGift(int IDGift) {

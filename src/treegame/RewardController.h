@@ -19,7 +19,11 @@ public:
 
     bool grantsRewards() const override { return curentTree == TypeTree::GameTree && !hostsLevel; }
     int shownTree() const override { return currrentValue.IDCurrentTree; }
+    /// Notes the gifts and the seed that a tile reaches. They are paid once every tile has reported.
     void SetActiveReward(float X, float Y) override;
+    /// Pays for what the tiles have reached since the last time, in one write, so that a kill keeps all of it or
+    /// none. Runs after the frame's updates.
+    void claimReached();
     /// Claims and pays a gift of the tree that stands in this scene.
     void ActiveGift(int IDGift);
     /// Stores the tree record.
@@ -47,11 +51,15 @@ public:
     /// The gifts and the seed that are still to be collected.
     std::vector<Handle<RewardItem>> ListRewad;
     Handle<RewardItem> HatgiongTreeGO;
+    /// Reached by a tile and not yet paid.
+    std::vector<Handle<RewardItem>> reached;
+    bool isSeedReached = false;
     /// The tree record.
     ListTree& currrentValue = GameManager::currrentTreeValue;
 
 private:
     void onCreate() override;
+    void onLateUpdate(float /*dt*/) override { claimReached(); }
     void initialization();
     const Template* templateFor(TypeGift type) const;
     RewardItem* hang(const Template& recipe, Vec2 position);

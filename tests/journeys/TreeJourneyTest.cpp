@@ -289,6 +289,7 @@ TEST_F(TreeJourney, ADiskThatFillsUpNeverStoresHalfAGiftOrHalfASeed) {
                                             [&] {
                                                 hub.HatgiongTreeGO = seed;
                                                 hub.SetActiveReward(firstSeed.x, firstSeed.y);
+                                                hub.claimReached();
                                             }};
     const LogCapture log;
     for (const auto& collect : prizes) {

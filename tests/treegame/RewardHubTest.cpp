@@ -1,4 +1,5 @@
 #include "scenes/treegame/ShowTree.h"
+#include "support/LogCapture.h"
 #include "treegame/TreeScreenTest.h"
 
 #include <gmock/gmock.h>
@@ -47,6 +48,28 @@ TEST_F(Rewards, GiftsCollectedTogetherAreAnnouncedInTurn) {
     EXPECT_THAT(textsOn(toasts), ElementsAre("+1"));
     run(2.5f);
     EXPECT_THAT(textsOn(toasts), IsEmpty());
+}
+
+// A kill can strike between any two writes, so what the tiles reach in one frame is paid in one write: the seed and
+// two gifts here, each refused write is logged once, and a restart finds all three paid or none.
+TEST_F(Rewards, WhatTheTilesReachInOneFrameIsPaidInOneWrite) {
+    hangGift(TypeGift::Gold, 50);
+    hangGift(TypeGift::HintRandom, 1);
+    openTree();
+    const LogCapture log;
+    world.store().pretend(Store::Refusal::cannotWrite);
+    for (const Vec2 reached : {placeOfGift(0), placeOfGift(1), hub().HatgiongTreeGO->node().worldPosition()})
+        hub().SetActiveReward(reached.x, reached.y);
+    step();
+    const std::string lines = log.text();
+    EXPECT_EQ(std::ranges::count(lines, '\n'), 1) << lines;
+
+    world.store().pretend(Store::Refusal::none);
+    ASSERT_TRUE(world.store().savePending());
+    EXPECT_EQ(storedPlayer().Gold, 250);
+    EXPECT_EQ(storedPlayer().CountHintRandom, player.CountHintRandom);
+    EXPECT_EQ(storedTrees().IDCurrentTree, 1);
+    EXPECT_TRUE(storedTrees().ListDataTree[0].ListGift[1].isClaim);
 }
 
 TEST_F(Rewards, OnlyTheFirstTwoTreesBearASeedAndOnlyWhileTheNextIsLocked) {

@@ -36,7 +36,11 @@ protected:
         world.scenes.load(ObjectTag::SceneKnowlegest);
         step(3);
     }
-    static void growTo(Vec2 point) { hub().SetActiveReward(point.x, point.y); }
+    /// A tile reaches the point in a frame of its own.
+    static void growTo(Vec2 point) {
+        hub().SetActiveReward(point.x, point.y);
+        hub().claimReached();
+    }
     static void collect(int ID) { growTo(placeOfGift(ID)); }
     static void collectSeed() { growTo(hub().HatgiongTreeGO->node().worldPosition()); }
 
