@@ -41,7 +41,7 @@ bool samePlaces(const std::vector<Rect>& one, const std::vector<Rect>& other) {
 std::string SaveNotice::reasonFor(Store::Refusal refusal) {
     switch (refusal) {
     case Store::Refusal::diskFull: return "The disk is full. Free some space to keep it.";
-    case Store::Refusal::cannotWrite: return "The save folder cannot be written to.";
+    case Store::Refusal::cannotWrite: return "The save cannot be written to.";
     case Store::Refusal::none: break;
     }
     return {};
