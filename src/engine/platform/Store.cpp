@@ -87,10 +87,9 @@ const char* notOpened(Store::Refusal why) {
 // into the file every few dozen pages and then cut back, so that it never takes much room.
 constexpr const char* durable = "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA secure_delete = OFF; "
                                 "PRAGMA wal_autocheckpoint = 32; PRAGMA journal_size_limit = 131072";
-// The same, for a disk with no room for the shared-memory file. The mode must be set before the file is first read.
-constexpr const char* exclusively = "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; "
-                                    "PRAGMA synchronous = FULL; PRAGMA secure_delete = OFF; "
-                                    "PRAGMA wal_autocheckpoint = 32; PRAGMA journal_size_limit = 131072";
+// Exclusive mode keeps the log's index in memory, so it needs no shared-memory file. It must be set before the file
+// is first read.
+constexpr const char* exclusiveMode = "PRAGMA locking_mode = EXCLUSIVE";
 
 fs::path logOf(const fs::path& file) {
     return file.string() + "-wal";
@@ -151,20 +150,18 @@ public:
             std::error_code ignored;
             fs::remove(indexOf(file), ignored);
         }
-        auto normal = openForWriting(file, why, quiet, durable);
+        auto normal = openForWriting(file, why, quiet, Locking::normal);
         if (normal && !normal->onlyReads) return normal;
-        // Exclusive mode keeps the log's index in memory, so it needs no shared-memory file. It must have the file to
-        // itself.
+        // The exclusive connection must have the file to itself.
         const bool normalReads = normal != nullptr;
         normal.reset();
         Refusal readOnly = why;
-        if (auto exclusive = openForWriting(file, readOnly, true, exclusively)) {
-            exclusive->exclusive = !exclusive->onlyReads;
+        if (auto exclusive = openForWriting(file, readOnly, true, Locking::exclusive)) {
             if (!exclusive->exclusive) why = readOnly;
             return exclusive;
         }
         if (normalReads)
-            if (auto reading = openForWriting(file, why, true, durable)) return reading;
+            if (auto reading = openForWriting(file, why, true, Locking::normal)) return reading;
         // An immutable file needs neither, but it is read without its log.
         std::error_code noLog;
         if (const auto logSize = fs::file_size(logOf(file), noLog); !noLog && logSize > 0) return nullptr;
@@ -180,18 +177,20 @@ public:
                access(indexOf(file).c_str(), W_OK) != 0;
     }
 
-    /// A connection with these settings that may save, or none. A file that is not a sound database is moved aside.
-    /// SQLite opens a file that the system will not let it write for reading alone, and says so only when asked.
-    static std::unique_ptr<Database> openForWriting(const fs::path& file, Refusal& why, bool quiet,
-                                                    const char* settings) {
-        auto database = std::make_unique<Database>(uriOf(file, ""), settings);
+    enum class Locking { normal, exclusive };
+
+    /// A connection that may save, or none. A file that is not a sound database is moved aside. SQLite opens a file
+    /// that the system will not let it write for reading alone, and says so only when asked.
+    static std::unique_ptr<Database> openForWriting(const fs::path& file, Refusal& why, bool quiet, Locking locking) {
+        const char* const mode = locking == Locking::exclusive ? exclusiveMode : "";
+        auto database = std::make_unique<Database>(uriOf(file, ""), durable, mode);
         std::error_code missing;
         if (database->status == SQLITE_NOTADB || database->status == SQLITE_CORRUPT ||
             fs::is_directory(file, missing)) {
             sqlite3_db_config(database->connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
             database.reset();
             moveAside(file, quiet);
-            database = std::make_unique<Database>(uriOf(file, ""), settings);
+            database = std::make_unique<Database>(uriOf(file, ""), durable, mode);
         }
         if (database->status != SQLITE_OK) {
             why = causeOf(database->status, database->statusErrno);
@@ -203,6 +202,7 @@ public:
             if (!quiet) log::error("Cannot open {} for saving: the file cannot be written", file.string());
             database->onlyReads = true;
         }
+        database->exclusive = locking == Locking::exclusive && !database->onlyReads;
         return database;
     }
 
@@ -213,12 +213,13 @@ public:
         return database;
     }
 
-    Database(const std::string& uri, const char* pragmas) {
+    /// `mode` is set before the other settings.
+    Database(const std::string& uri, const char* pragmas, const char* mode = "") {
         constexpr int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI;
         constexpr int patienceMs = 250;
         status = sqlite3_open_v2(uri.c_str(), &connection, flags, nullptr);
         if (status == SQLITE_OK) sqlite3_busy_timeout(connection, patienceMs);
-        for (const char* sql : {pragmas, createTable})
+        for (const char* sql : {mode, pragmas, createTable})
             if (status == SQLITE_OK) status = sqlite3_exec(connection, sql, nullptr, nullptr, nullptr);
         if (status == SQLITE_OK) {
             if (const Query check = select("PRAGMA quick_check(1)"); !check)
@@ -293,8 +294,7 @@ Store::Store(const fs::path& folder) : file(folder / "save.db") {
     fs::create_directories(folder, notMade);
     lock = std::make_unique<FolderLock>(folder, notMade);
     // A game that started from less than the newest state would write that over the save once it could.
-    for (const char* companion : {"", "-wal", "-shm"}) {
-        const fs::path part = file.string() + companion;
+    for (const fs::path& part : {file, logOf(file), indexOf(file)}) {
         const int descriptor = ::open(part.c_str(), O_RDONLY | O_CLOEXEC);
         if (descriptor >= 0) {
             close(descriptor);
