@@ -347,7 +347,7 @@ TEST(Store, StillReadsFromAReadOnlyFolder) {
     fs::permissions(folder.path() / "save.db", fs::perms{0444});
     fs::permissions(folder.path(), fs::perms{0555});
     const auto playAsNobody = [&] {
-        if (getuid() == 0 && setuid(nobody) != 0) _exit(2);
+        becomeNobody();
         Store store(folder.path());
         const bool kept = store.setInt("gold", 300) || store.refusal() != Store::Refusal::cannotWrite;
         // With no save to read, the game plays from memory and keeps nothing at all.
