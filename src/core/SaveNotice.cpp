@@ -21,11 +21,9 @@ constexpr float badgeStep = 130;
 /// While the controls move, as a popup comes in or a list coasts, it looks again this often.
 constexpr float lookAgainSeconds = 0.4f;
 
-bool isWithin(const Node* node, const Node& ancestor) {
-    for (; node; node = node->parent()) {
-        if (node == &ancestor) return true;
-    }
-    return false;
+bool overlapsAny(const Node& node, const std::vector<Rect>& places) {
+    const Rect area = screenBounds(node);
+    return std::ranges::any_of(places, [&](const Rect& place) { return !place.intersection(area).empty(); });
 }
 
 bool samePlaces(const std::vector<Rect>& one, const std::vector<Rect>& other) {
@@ -93,20 +91,20 @@ void SaveNotice::findTexts() {
     drawn.collect(DrawOrder::Of::Graphics);
     for (const DrawOrder::Pass& pass : drawn.passes()) {
         for (const DrawOrder::Item& item : drawn.items(pass)) {
-            if (item.alpha < faintestVisible || !item.node->get<Text>() || isWithin(item.node, *notice)) continue;
+            if (item.alpha < faintestVisible || !item.node->get<Text>() || item.node == notice.get() ||
+                item.node->isBelow(*notice))
+                continue;
             texts.push_back(screenBounds(*item.node));
         }
     }
 }
 
 bool SaveNotice::coversAControl(const Node& node) const {
-    const Rect area = screenBounds(node);
-    return std::ranges::any_of(controls, [&](const Rect& control) { return !control.intersection(area).empty(); });
+    return overlapsAny(node, controls);
 }
 
 bool SaveNotice::coversAText(const Node& node) const {
-    const Rect area = screenBounds(node);
-    return std::ranges::any_of(texts, [&](const Rect& text) { return !text.intersection(area).empty(); });
+    return overlapsAny(node, texts);
 }
 
 void SaveNotice::show(Store::Refusal refusal) {
