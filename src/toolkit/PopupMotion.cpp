@@ -15,15 +15,21 @@ Tween& timed(Tween& tween, MotionTime time) {
     return time == MotionTime::Real ? tween.realTime() : tween;
 }
 
+/// What a press would reach changes with it, which those who watch the screen's controls need to know.
+void takePresses(Node& node, bool taking) {
+    node.blocksPointer = taking;
+    PointerTarget::noteChange();
+}
+
 /// Gives a card its presses back once everything on it that is coming in has come in, unless they have been dropped
 /// meanwhile.
 class PressesOnceIn final : public Component {
 public:
     void hold(float seconds, MotionTime time) {
-        takePresses(false);
+        takePresses(node(), false);
         std::erase_if(comingIn, [](const Handle<Tween>& tween) { return !tween; });
         comingIn.push_back(timed(tween::value(*this, 0, 1, seconds, [](float) {}), time).then([this] {
-            if (--pending == 0) takePresses(true);
+            if (--pending == 0) takePresses(node(), true);
         }));
         ++pending;
     }
@@ -32,16 +38,10 @@ public:
             if (tween) tween->cancel();
         }
         pending = 0;
-        takePresses(false);
+        takePresses(node(), false);
     }
 
 private:
-    /// What a press would reach changes with it, which those who watch the screen's controls need to know.
-    void takePresses(bool taking) {
-        node().blocksPointer = taking;
-        PointerTarget::noteChange();
-    }
-
     std::vector<Handle<Tween>> comingIn;
     int pending = 0;
 };
@@ -51,14 +51,10 @@ private:
 class PressStandIn final : public Component {
 public:
     void arm() {
-        node().blocksPointer = true;
-        PointerTarget::noteChange();
+        takePresses(node(), true);
         until = engine().time.realNow + doubleClickSeconds;
     }
-    void disarm() {
-        node().blocksPointer = false;
-        PointerTarget::noteChange();
-    }
+    void disarm() { takePresses(node(), false); }
 
 private:
     void onUpdate(float /*dt*/) override {
@@ -108,7 +104,7 @@ void takePressesOnceIn(Node& card, float seconds, MotionTime time) {
 
 void dropPresses(Node& card) {
     if (auto* const holding = card.get<PressesOnceIn>()) return holding->drop();
-    card.blocksPointer = false;
+    takePresses(card, false);
 }
 
 void takePressesAsPlayed(Animator& animator, Node& card, float seconds, std::vector<std::string> opening) {
